@@ -1,0 +1,31 @@
+// Graphics: the backend's factory side, which the engine core calls to turn files and text into
+// textures. One instance lives in the engine context; the headless and window backends provide it.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextStyle.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+struct TextImage {
+    Ptr<Texture> texture;   // null for empty text
+    Size size;              // the label's content size in design units
+    float fontSizeUsed = 0; // after shrink-to-fit
+};
+
+class Graphics {
+public:
+    virtual ~Graphics() = default;
+
+    // Loads a picture found through the asset search paths. On failure: one log line naming the
+    // file and a null result.
+    virtual Ptr<Texture> loadTexture(const std::string& file) = 0;
+    virtual Ptr<Texture> createTexture(const Image& image, const std::string& name) = 0;
+    virtual TextImage renderText(const std::string& text, const TextStyle& style) = 0;
+};
+
+} // namespace engine
