@@ -1,0 +1,17 @@
+// The game's process-wide state and its initial values.
+#include "game/app/GameState.h"
+
+static_assert(std::atomic<bool>::is_always_lock_free, "the reward flag is set from another thread");
+
+int CurrentLevel = 1;
+int TotalSeconds = 120;
+int CurrentLanguage = 10;
+bool isPlaySond = true;
+std::atomic<bool> isGiveRewards{false};
+TextCatalogue* dict_Multilanguage = nullptr;
+
+std::vector<int> PieceIndex;
+std::vector<int> PieceRotation;
+std::array<std::vector<int>, 5> BoxAnimal;
+
+engine::Vec2 LevelPosition(-1, -1);

@@ -1,0 +1,5 @@
+// getRandom: a random slot-sized number that avoids one value, drawn from the engine's random source.
+#pragma once
+
+// A uniformly random integer 0-5 that differs from `excluded`: draws again while it equals it.
+int getRandom(int excluded);
