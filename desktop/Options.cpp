@@ -1,0 +1,144 @@
+// The launcher's command-line parser.
+#include "desktop/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string_view>
+
+namespace {
+
+// The largest view side accepted, far beyond any real screen.
+constexpr int maxViewSide = 16384;
+
+bool parseInt(std::string_view text, long long& value)
+{
+    const char* end = text.data() + text.size();
+    auto [stop, fault] = std::from_chars(text.data(), end, value);
+    return fault == std::errc() && stop == end && !text.empty();
+}
+
+bool parseViewSide(std::string_view text, int& side)
+{
+    long long value = 0;
+    if (!parseInt(text, value) || value < 1 || value > maxViewSide) {
+        return false;
+    }
+    side = static_cast<int>(value);
+    return true;
+}
+
+bool parseView(std::string_view text, Options& options)
+{
+    std::size_t cross = text.find('x');
+    return cross != std::string_view::npos && parseViewSide(text.substr(0, cross), options.viewWidth) &&
+           parseViewSide(text.substr(cross + 1), options.viewHeight);
+}
+
+bool parseSeed(std::string_view text, Options& options)
+{
+    long long value = 0;
+    if (!parseInt(text, value) || value < 0 || value > UINT32_MAX) {
+        return false;
+    }
+    options.seed = static_cast<std::uint32_t>(value);
+    return true;
+}
+
+bool parseSeconds(std::string_view text, Options& options)
+{
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, fault] = std::from_chars(text.data(), end, value);
+    if (fault != std::errc() || stop != end || text.empty() || !std::isfinite(value) || value < 0) {
+        return false;
+    }
+    options.quitAfter = value;
+    return true;
+}
+
+bool parseText(std::string_view text, std::string& into)
+{
+    into = std::string(text);
+    return !text.empty();
+}
+
+using ValueParser = std::function<bool(std::string_view, Options&)>;
+
+const std::map<std::string_view, ValueParser>& valueFlags()
+{
+    static const std::map<std::string_view, ValueParser> flags{
+        {"--window", parseView},
+        {"--data-dir", [](std::string_view v, Options& o) { return parseText(v, o.dataDir); }},
+        {"--lang", [](std::string_view v, Options& o) { return parseText(v, o.lang); }},
+        {"--seed", parseSeed},
+        {"--script", [](std::string_view v, Options& o) { return parseText(v, o.script); }},
+        {"--quit-after", parseSeconds},
+        {"--store-url", [](std::string_view v, Options& o) { return parseText(v, o.storeUrl); }},
+    };
+    return flags;
+}
+
+const std::map<std::string_view, bool Options::*>& switchFlags()
+{
+    static const std::map<std::string_view, bool Options::*> flags{
+        {"--headless", &Options::headless}, {"--fullscreen", &Options::fullscreen},
+        {"--print-store", &Options::printStore}, {"--demo", &Options::demo},
+        {"--help", &Options::help}, {"--version", &Options::version},
+    };
+    return flags;
+}
+
+} // namespace
+
+OptionsResult parseOptions(int argc, const char* const* argv)
+{
+    OptionsResult result;
+    bool viewGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view flag = argv[i];
+        if (auto toggle = switchFlags().find(flag); toggle != switchFlags().end()) {
+            result.options.*(toggle->second) = true;
+            continue;
+        }
+        auto valued = valueFlags().find(flag);
+        if (valued == valueFlags().end()) {
+            result.error = "unknown option " + std::string(flag);
+            return result;
+        }
+        if (i + 1 == argc) {
+            result.error = std::string(flag) + " needs a value";
+            return result;
+        }
+        std::string_view value = argv[++i];
+        if (!valued->second(value, result.options)) {
+            result.error = "bad value for " + std::string(flag) + ": '" + std::string(value) + "'";
+            return result;
+        }
+        viewGiven = viewGiven || flag == "--window";
+    }
+    if (result.options.headless && !viewGiven) {
+        result.options.viewWidth = 640;
+        result.options.viewHeight = 1136;
+    }
+    return result;
+}
+
+std::string usageText(const std::string& program)
+{
+    return "usage: " + program + " [options]\n"
+           "  --headless          run with no window (view 640x1136 unless --window is given)\n"
+           "  --window WxH        view size in pixels (default 480x852)\n"
+           "  --fullscreen        fill the screen\n"
+           "  --data-dir DIR      folder for the saved store and screenshots\n"
+           "  --lang CODE         device language code, e.g. en or es\n"
+           "  --seed N            seed of the random source (0 to 4294967295)\n"
+           "  --script FILE       play an input script (- reads standard input)\n"
+           "  --quit-after S      end the run after S game seconds\n"
+           "  --print-store       print the saved store when the run ends\n"
+           "  --store-url URL     the store page the rate button opens\n"
+           "  --demo              play the levels by themselves\n"
+           "  --help              show this text\n"
+           "  --version           show the version\n";
+}

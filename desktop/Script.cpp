@@ -1,0 +1,208 @@
+// The input script parser: words of a line checked against each command's arguments.
+#include "desktop/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string_view>
+
+namespace {
+
+using Type = ScriptCommand::Type;
+
+// What follows a command's name.
+enum class Arguments { None, Seconds, Point, Drag, KeyCode, File };
+
+struct Grammar
+{
+    Type type;
+    Arguments arguments;
+};
+
+const std::map<std::string, Grammar, std::less<>>& grammars()
+{
+    static const std::map<std::string, Grammar, std::less<>> table{
+        {"wait", {Type::Wait, Arguments::Seconds}},
+        {"tap", {Type::Tap, Arguments::Point}},
+        {"down", {Type::Down, Arguments::Point}},
+        {"move", {Type::Move, Arguments::Point}},
+        {"up", {Type::Up, Arguments::Point}},
+        {"drag", {Type::Drag, Arguments::Drag}},
+        {"back", {Type::Back, Arguments::None}},
+        {"key", {Type::Key, Arguments::KeyCode}},
+        {"background", {Type::Background, Arguments::None}},
+        {"foreground", {Type::Foreground, Arguments::None}},
+        {"reward", {Type::Reward, Arguments::None}},
+        {"screenshot", {Type::Screenshot, Arguments::File}},
+        {"tree", {Type::Tree, Arguments::File}},
+        {"quit", {Type::Quit, Arguments::None}},
+    };
+    return table;
+}
+
+std::vector<std::string> splitWords(std::string_view line)
+{
+    std::istringstream stream{std::string(line.substr(0, line.find('#')))};
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+// Reads the words of one line into a command, or says what is wrong with them.
+class LineParser
+{
+public:
+    LineParser(const std::vector<std::string>& words, ScriptCommand& command)
+        : words_(words), command_(command)
+    {
+    }
+
+    std::string parse(Arguments arguments)
+    {
+        switch (arguments) {
+        case Arguments::None: return expectCount(0, 0);
+        case Arguments::Seconds: return parseWait();
+        case Arguments::Point: return parsePoint();
+        case Arguments::Drag: return parseDrag();
+        case Arguments::KeyCode: return parseKey();
+        case Arguments::File: return parseFile();
+        }
+        return {};
+    }
+
+private:
+    const std::string& name() const { return words_[0]; }
+    std::size_t count() const { return words_.size() - 1; }
+
+    std::string expectCount(std::size_t least, std::size_t most) const
+    {
+        if (count() >= least && count() <= most) {
+            return {};
+        }
+        if (most == 0) {
+            return name() + " takes no arguments";
+        }
+        std::string wanted = least == most ? std::to_string(least)
+                                           : std::to_string(least) + " or " + std::to_string(most);
+        return name() + " needs " + wanted + (most == 1 ? " argument" : " arguments") + ", got " +
+               std::to_string(count());
+    }
+
+    std::string number(std::size_t index, double& value) const
+    {
+        const std::string& word = words_[index];
+        auto [stop, fault] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (fault != std::errc() || stop != word.data() + word.size() || !std::isfinite(value)) {
+            return "'" + word + "' is not a finite number";
+        }
+        return {};
+    }
+
+    std::string seconds(std::size_t index)
+    {
+        if (std::string fault = number(index, command_.seconds); !fault.empty()) {
+            return fault;
+        }
+        return command_.seconds < 0 ? name() + " time must not be negative" : std::string();
+    }
+
+    std::string point(std::size_t index, engine::Vec2& into) const
+    {
+        double x = 0;
+        double y = 0;
+        std::string fault = number(index, x);
+        if (fault.empty()) {
+            fault = number(index + 1, y);
+        }
+        into = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
+        return fault;
+    }
+
+    std::string parseWait()
+    {
+        std::string fault = expectCount(1, 1);
+        return fault.empty() ? seconds(1) : fault;
+    }
+
+    std::string parsePoint()
+    {
+        std::string fault = expectCount(2, 2);
+        return fault.empty() ? point(1, command_.point) : fault;
+    }
+
+    std::string parseDrag()
+    {
+        std::string fault = expectCount(4, 5);
+        if (fault.empty()) {
+            fault = point(1, command_.point);
+        }
+        if (fault.empty()) {
+            fault = point(3, command_.to);
+        }
+        command_.seconds = defaultDragSeconds;
+        if (fault.empty() && count() == 5) {
+            fault = seconds(5);
+        }
+        return fault;
+    }
+
+    std::string parseKey()
+    {
+        std::string fault = expectCount(1, 1);
+        if (!fault.empty()) {
+            return fault;
+        }
+        const std::string& word = words_[1];
+        auto [stop, error] = std::from_chars(word.data(), word.data() + word.size(), command_.keyCode);
+        if (error != std::errc() || stop != word.data() + word.size()) {
+            return "'" + word + "' is not a key code";
+        }
+        return {};
+    }
+
+    std::string parseFile()
+    {
+        std::string fault = expectCount(1, 1);
+        if (fault.empty()) {
+            command_.file = words_[1];
+        }
+        return fault;
+    }
+
+    const std::vector<std::string>& words_;
+    ScriptCommand& command_;
+};
+
+} // namespace
+
+ScriptResult parseScript(const std::string& text)
+{
+    ScriptResult result;
+    std::istringstream lines(text);
+    int lineNumber = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++lineNumber;
+        std::vector<std::string> words = splitWords(line);
+        if (words.empty()) {
+            continue;
+        }
+        ScriptCommand command;
+        command.line = lineNumber;
+        std::string fault;
+        auto grammar = grammars().find(words[0]);
+        if (grammar == grammars().end()) {
+            fault = "unknown command '" + words[0] + "'";
+        } else {
+            command.type = grammar->second.type;
+            fault = LineParser(words, command).parse(grammar->second.arguments);
+        }
+        if (!fault.empty()) {
+            return {{}, "script:" + std::to_string(lineNumber) + ": " + fault};
+        }
+        result.commands.push_back(std::move(command));
+    }
+    return result;
+}

@@ -1,0 +1,111 @@
+// The input script: every command's arguments, comments and blank lines, and the exact errors.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "desktop/Script.h"
+#include "support/NamedCase.h"
+
+namespace {
+
+using Type = ScriptCommand::Type;
+
+TEST(Script, ReadsEveryCommand)
+{
+    ScriptResult result = parseScript(
+        "# a level 1 run\n"
+        "\n"
+        "wait 2.5\n"
+        "tap 320 568   # the play button\n"
+        "down 1 2\nmove -3 4.5\nup 5 6\n"
+        "drag 10 20 30 40\n"
+        "drag 10 20 30 40 1.25\n"
+        "back\nkey 6\nbackground\nforeground\nreward\n"
+        "screenshot shots/main.png\ntree out/tree.txt\n"
+        "   quit\r\n");
+    ASSERT_TRUE(result.ok()) << result.error;
+    const auto& c = result.commands;
+    ASSERT_EQ(c.size(), 15u);
+    EXPECT_EQ(c[0].type, Type::Wait);
+    EXPECT_EQ(c[0].seconds, 2.5);
+    EXPECT_EQ(c[0].line, 3);
+    EXPECT_EQ(c[1].type, Type::Tap);
+    EXPECT_EQ(c[1].point, engine::Vec2(320, 568));
+    EXPECT_EQ(c[1].line, 4);
+    EXPECT_EQ(c[2].type, Type::Down);
+    EXPECT_EQ(c[3].type, Type::Move);
+    EXPECT_EQ(c[3].point, engine::Vec2(-3, 4.5f));
+    EXPECT_EQ(c[4].type, Type::Up);
+    EXPECT_EQ(c[5].type, Type::Drag);
+    EXPECT_EQ(c[5].point, engine::Vec2(10, 20));
+    EXPECT_EQ(c[5].to, engine::Vec2(30, 40));
+    EXPECT_EQ(c[5].seconds, defaultDragSeconds);
+    EXPECT_EQ(c[6].seconds, 1.25);
+    EXPECT_EQ(c[7].type, Type::Back);
+    EXPECT_EQ(c[8].type, Type::Key);
+    EXPECT_EQ(c[8].keyCode, 6);
+    EXPECT_EQ(c[9].type, Type::Background);
+    EXPECT_EQ(c[10].type, Type::Foreground);
+    EXPECT_EQ(c[11].type, Type::Reward);
+    EXPECT_EQ(c[12].type, Type::Screenshot);
+    EXPECT_EQ(c[12].file, "shots/main.png");
+    EXPECT_EQ(c[13].type, Type::Tree);
+    EXPECT_EQ(c[13].file, "out/tree.txt");
+    EXPECT_EQ(c[14].type, Type::Quit);
+    EXPECT_EQ(c[14].line, 17);
+}
+
+TEST(Script, EmptyAndCommentOnlyScriptsHaveNoCommands)
+{
+    for (const char* text : {"", "\n\n", "# nothing\n   # at all\n"}) {
+        ScriptResult result = parseScript(text);
+        EXPECT_TRUE(result.ok()) << result.error;
+        EXPECT_TRUE(result.commands.empty());
+    }
+}
+
+struct BadLineCase
+{
+    std::string name;
+    std::string text;
+    std::string error;
+};
+
+class BadScript : public testing::TestWithParam<BadLineCase>
+{
+};
+
+// A bad line anywhere gives its error and no commands at all, so nothing runs.
+TEST_P(BadScript, StopsWithTheLineAndTheFault)
+{
+    ScriptResult result = parseScript(GetParam().text);
+    EXPECT_EQ(result.error, GetParam().error);
+    EXPECT_TRUE(result.commands.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Script, BadScript,
+    testing::Values(
+        BadLineCase{"UnknownCommand", "wait 1\njump 3\n", "script:2: unknown command 'jump'"},
+        BadLineCase{"CommandsAreLowerCase", "Tap 1 2", "script:1: unknown command 'Tap'"},
+        BadLineCase{"WaitWithoutTime", "wait", "script:1: wait needs 1 argument, got 0"},
+        BadLineCase{"WaitNegative", "\n\nwait -1", "script:3: wait time must not be negative"},
+        BadLineCase{"WaitInfinite", "wait inf", "script:1: 'inf' is not a finite number"},
+        BadLineCase{"WaitNan", "wait nan", "script:1: 'nan' is not a finite number"},
+        BadLineCase{"WaitUnit", "wait 2s", "script:1: '2s' is not a finite number"},
+        BadLineCase{"TapOneNumber", "tap 3", "script:1: tap needs 2 arguments, got 1"},
+        BadLineCase{"TapThreeNumbers", "tap 3 4 5", "script:1: tap needs 2 arguments, got 3"},
+        BadLineCase{"MoveWord", "move 3 y", "script:1: 'y' is not a finite number"},
+        BadLineCase{"UpHugeNumber", "up 1e999 0", "script:1: '1e999' is not a finite number"},
+        BadLineCase{"DragShort", "drag 1 2 3", "script:1: drag needs 4 or 5 arguments, got 3"},
+        BadLineCase{"DragNegativeTime", "drag 1 2 3 4 -0.5", "script:1: drag time must not be negative"},
+        BadLineCase{"BackWithArgument", "back now", "script:1: back takes no arguments"},
+        BadLineCase{"QuitWithArgument", "quit 1", "script:1: quit takes no arguments"},
+        BadLineCase{"KeyFraction", "key 6.5", "script:1: '6.5' is not a key code"},
+        BadLineCase{"KeyMissing", "key", "script:1: key needs 1 argument, got 0"},
+        BadLineCase{"ScreenshotWithoutFile", "screenshot", "script:1: screenshot needs 1 argument, got 0"},
+        BadLineCase{"TreeTwoFiles", "tree a b", "script:1: tree needs 1 argument, got 2"},
+        BadLineCase{"CommentedOutArgument", "wait # 3", "script:1: wait needs 1 argument, got 0"}),
+    NamedCase());
+
+} // namespace
