@@ -36,7 +36,8 @@ SlotList windowSlots(int kind, int angle)
 
 SlotList visibleSlots(int kind, float angle, const std::array<int, slotCount>& animals)
 {
-    // A float angle beyond the int range cannot be a window angle; keep the cast defined.
+    // Only angles near the window angles can match; the check also keeps the conversion to int
+    // defined for huge or not-a-number angles.
     if (!(std::fabs(angle) < 1000.0f)) {
         return {};
     }
