@@ -55,6 +55,11 @@ float angleAfterTurn(float angle)
     return std::fmod(angle, 360.0f) + 90.0f;
 }
 
+int restingAngle(int rotation)
+{
+    return (rotation % 360 + 360) % 360;
+}
+
 std::optional<engine::Vec2> turnButtonPosition(int kind)
 {
     if (!isPieceKind(kind)) {

@@ -69,6 +69,10 @@ SlotList visibleSlots(int kind, float angle, const std::array<int, slotCount>& a
 // 360 become 90, 180, 270, 360 and 90.
 float angleAfterTurn(float angle);
 
+// The angle in 0-270 at which a piece shows the same windows as at a stored rotation that is a
+// multiple of 90 (-90 as 270, -180 as 180, 360 as 0).
+int restingAngle(int rotation);
+
 // Where the turn and close buttons sit on a piece of the given kind, in the piece's own
 // coordinates; nothing for a kind outside 1-4 (the button then stays where it is).
 std::optional<engine::Vec2> turnButtonPosition(int kind);

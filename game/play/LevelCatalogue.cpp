@@ -58,12 +58,6 @@ const std::array<Level, levelCount> levels{{
     {{1, 3, 4, 2}, {-90, 180, 0, 90}, {1, 2, 2, 4}}, // 48
 }};
 
-// Negative stored angles turn the other way round to the same place.
-float restingAngle(int rotation)
-{
-    return static_cast<float>(rotation < 0 ? rotation + 360 : rotation);
-}
-
 } // namespace
 
 const Level* findLevel(int level)
@@ -108,7 +102,7 @@ Board solutionBoard(int level)
         if (entry) {
             target.hasPiece = true;
             target.pieceKind = entry->pieceIndex[box];
-            target.pieceAngle = restingAngle(entry->pieceRotation[box]);
+            target.pieceAngle = static_cast<float>(restingAngle(entry->pieceRotation[box]));
         }
     }
     return board;

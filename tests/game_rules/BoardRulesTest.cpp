@@ -128,6 +128,15 @@ TEST(Board, QuarterTurnEndsOnExactAngles)
     }
 }
 
+TEST(Board, RestingAngleIsTheSameTurnWithin0To270)
+{
+    const std::vector<std::pair<int, int>> angles{{0, 0}, {90, 90}, {180, 180}, {270, 270}, {360, 0},
+                                                  {-90, 270}, {-180, 180}, {-270, 90}, {450, 90}};
+    for (auto [stored, resting] : angles) {
+        EXPECT_EQ(restingAngle(stored), resting) << stored;
+    }
+}
+
 TEST(Board, ButtonPlacesByKind)
 {
     const std::vector<std::pair<engine::Vec2, engine::Vec2>> places{
