@@ -27,9 +27,11 @@ public:
 
 protected:
     Vec2 delta_;
+    Vec2 origin_; // the position at start
+    Vec2 end_;    // where the move ends when nothing else moves the node
 
 private:
-    Vec2 start_;
+    Vec2 start_;  // origin plus everything carried along
     Vec2 previous_;
 };
 
@@ -37,11 +39,11 @@ private:
 class MoveTo : public MoveBy {
 public:
     static Ptr<MoveTo> create(float seconds, Vec2 end);
-    MoveTo(float seconds, Vec2 end) : MoveBy(seconds, Vec2()), end_(end) {}
+    MoveTo(float seconds, Vec2 end) : MoveBy(seconds, Vec2()), destination_(end) {}
     void startWithTarget(Node* target) override;
 
 private:
-    Vec2 end_;
+    Vec2 destination_;
 };
 
 // Scales from the scales at start to the given ones.

@@ -21,6 +21,9 @@ public:
     bool isStepping() const { return stepping_; }
     std::size_t nodeCount() const;
 
+    // Forgets every node (their actions stay with them, unstepped).
+    void clear();
+
     // Called by Node.
     void addNode(Node* node);
     void removeNode(Node* node);

@@ -2,7 +2,8 @@
 // the texture and sprite-frame caches, maps the design space onto the view, and takes the
 // backend's input.
 //
-// Use: make one, install it with Engine::get().setDirector, runWithScene, then call step(dt) once
+// Use: make one, install it with Engine::get().setDirector for its whole life (it uninstalls
+// itself when destroyed), runWithScene, then call step(dt) once
 // a frame (fixed 1/60 s in tests) and drawScene when a picture is wanted. Input arrives through
 // touchDown/touchMove/touchUp/touchCancel/keyDown/keyUp in view pixels (y down). A frame: apply a
 // pending scene change; step actions; timers and updates; advance a running transition. Scene

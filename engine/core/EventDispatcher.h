@@ -8,6 +8,7 @@
 // its handler runs, so a handler may remove its own node. Frame thread only.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -17,6 +18,7 @@
 
 namespace engine {
 
+class EventListenerTouchOneByOne;
 class Node;
 class Scene;
 
@@ -55,6 +57,7 @@ private:
     bool canReceive(const EventListener& listener) const;
     void sortIfNeeded(Scene* scene);
     void followTouch(Scene* scene, int id, Vec2 viewPixel, Phase phase);
+    void notify(EventListenerTouchOneByOne& listener, Touch* touch, Phase phase);
     void dispatchKey(Scene* scene, int code, bool pressed);
     void compact();
 

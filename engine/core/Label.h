@@ -33,17 +33,17 @@ public:
     const TextStyle& getStyle() const { return style_; }
     void setStyle(const TextStyle& style);
 
-    void setTextColor(Color4B color);
+    void setTextColor(Color4B color) { style_.textColor = color; styleChanged(); }
     void enableOutline(Color4B color, float width);
     void enableShadow(Color4B color, Vec2 offset, float blur = 0.0f);
-    void setBold(bool bold);
-    void setHorizontalAlignment(HAlign align);
-    void setVerticalAlignment(VAlign align);
+    void setBold(bool bold) { style_.bold = bold; styleChanged(); }
+    void setHorizontalAlignment(HAlign align) { style_.hAlign = align; styleChanged(); }
+    void setVerticalAlignment(VAlign align) { style_.vAlign = align; styleChanged(); }
     // A fixed box for the text ((0, 0): the text's natural size).
-    void setDimensions(float width, float height);
+    void setDimensions(float width, float height) { style_.box = Size(width, height); styleChanged(); }
     // With a box: the font size is reduced until the text fits.
-    void setOverflowShrink(bool shrink);
-    void setFontSize(float size);
+    void setOverflowShrink(bool shrink) { style_.shrinkToFit = shrink; styleChanged(); }
+    void setFontSize(float size) { style_.fontSize = size; styleChanged(); }
     // The font size the last rendering used (smaller than the style's after shrinking).
     float getRenderedFontSize() const;
 

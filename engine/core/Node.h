@@ -11,14 +11,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "engine/core/Action.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 
-class Action;
 class Renderer;
 class Touch;
 
@@ -33,36 +34,36 @@ public:
     virtual const char* typeName() const { return "Node"; }
 
     // Placement, in the parent's space (design units, y up).
-    void setPosition(Vec2 position);
+    void setPosition(Vec2 position) { position_ = position; markChanged(); }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     Vec2 getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
     // (0, 0) is the lower-left corner of the content, (0.5, 0.5) its centre.
-    void setAnchorPoint(Vec2 anchor);
+    void setAnchorPoint(Vec2 anchor) { anchor_ = anchor; markChanged(); }
     Vec2 getAnchorPoint() const { return anchor_; }
-    void setContentSize(Size size);
+    void setContentSize(Size size) { contentSize_ = size; markChanged(); }
     Size getContentSize() const;
     void setScale(float scale) { setScale(scale, scale); }
-    void setScale(float scaleX, float scaleY);
+    void setScale(float scaleX, float scaleY) { scaleX_ = scaleX; scaleY_ = scaleY; markChanged(); }
     void setScaleX(float scaleX) { setScale(scaleX, scaleY_); }
     void setScaleY(float scaleY) { setScale(scaleX_, scaleY); }
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     // Degrees, clockwise on screen.
-    void setRotation(float degrees);
+    void setRotation(float degrees) { rotation_ = degrees; markChanged(); }
     float getRotation() const { return rotation_; }
 
     // Look.
-    void setVisible(bool visible);
+    void setVisible(bool visible) { visible_ = visible; markChanged(); }
     bool isVisible() const { return visible_; }
     // The node's own opacity; what is drawn is the displayed opacity, the product of the node's
     // and all its ancestors' opacities (so a fading overlay dims its children).
     void setOpacity(std::uint8_t opacity);
     std::uint8_t getOpacity() const { return opacity_; }
     std::uint8_t getDisplayedOpacity() const { return displayedOpacity_; }
-    void setColor(Color3B color);
+    void setColor(Color3B color) { color_ = color; markChanged(); }
     Color3B getColor() const { return color_; }
 
     void setTag(int tag) { tag_ = tag; }
@@ -73,14 +74,15 @@ public:
 
     // Children. addChild takes a share of the child (a Ptr, or a plain pointer to a node made with
     // create()) and returns a plain pointer to it. A child that has a parent is not added again.
+    // Without z or tag the child keeps its own.
     template <class T>
-    T* addChild(const Ptr<T>& child, int z = 0, int tag = -1)
+    T* addChild(const Ptr<T>& child, std::optional<int> z = {}, std::optional<int> tag = {})
     {
         attachChild(child.get(), z, tag);
         return child.get();
     }
     template <class T>
-    T* addChild(T* child, int z = 0, int tag = -1)
+    T* addChild(T* child, std::optional<int> z = {}, std::optional<int> tag = {})
     {
         attachChild(child, z, tag);
         return child;
@@ -148,7 +150,7 @@ public:
 
     // Drawing: visit draws the visible subtree in order (children with negative z, the node
     // itself, the other children); draw draws only the node, in its own space (0, 0)-(content size).
-    void visit(Renderer& renderer, const AffineTransform& parentToPixels);
+    virtual void visit(Renderer& renderer, const AffineTransform& parentToPixels);
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToPixels);
 
     // The scene-graph order stamp the event dispatcher sorts by (higher: nearer the front).
@@ -172,7 +174,7 @@ private:
     friend class EventDispatcher;
     friend class Scheduler;
 
-    void attachChild(Node* child, int z, int tag);
+    void attachChild(Node* child, std::optional<int> z, std::optional<int> tag);
     void detachChild(std::size_t index, bool cleanup);
     void sortChildren() const;
     void updateDisplayedOpacity(std::uint8_t parentOpacity);
@@ -204,7 +206,8 @@ private:
 
     struct RunningAction {
         Ptr<Action> action;
-        std::uint64_t pass = 0; // the action pass during which it was added
+        std::uint64_t pass = 0; // the action pass during which it was added (0: between passes)
+        bool started = false;   // bound to the node on its first step
     };
     std::vector<RunningAction> actions_;
     int actionDepth_ = 0;     // > 0 while the node's actions are being stepped

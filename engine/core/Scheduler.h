@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -18,6 +19,9 @@ class Node;
 class Scheduler {
 public:
     void step(float dt);
+
+    // Drops every update and timer.
+    void clear();
 
     // Called by Node.
     void scheduleUpdate(Node* node);
@@ -31,7 +35,7 @@ public:
 private:
     struct Timer {
         Node* node = nullptr; // null once unscheduled
-        std::function<void()> fn;
+        std::shared_ptr<const std::function<void()>> fn; // shared: firing copies no closure
         float interval = 0.0f;
         bool repeat = false;
         double elapsed = 0.0;
