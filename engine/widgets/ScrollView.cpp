@@ -24,6 +24,8 @@ constexpr float OverscrollResistance = 0.5f;
 constexpr float BounceRate = 12.0f;
 // Release speed is measured over the moves of this last stretch of time.
 constexpr float VelocityWindow = 0.1f;
+// Slack for float frame steps adding up to a little less than a round duration.
+constexpr double TimeSlack = 1e-6;
 
 } // namespace
 
@@ -242,7 +244,7 @@ void ScrollView::update(float dt)
     clock_ += dt;
     if (autoScrolling_) {
         autoElapsed_ += dt;
-        float t = std::min(1.0f, autoElapsed_ / autoDuration_);
+        float t = static_cast<float>(std::min(1.0, (autoElapsed_ + TimeSlack) / autoDuration_));
         float eased = attenuated_ ? 1.0f - std::pow(1.0f - t, 3.0f) : t;
         moveContainerTo(t >= 1.0f ? autoTo_ : autoFrom_ + (autoTo_ - autoFrom_) * eased);
         autoScrolling_ = t < 1.0f;

@@ -101,7 +101,7 @@ private:
     float autoFrom_ = 0.0f;
     float autoTo_ = 0.0f;
     float autoDuration_ = 0.0f;
-    float autoElapsed_ = 0.0f;
+    double autoElapsed_ = 0.0; // double: many float frame steps must add up to the duration
 };
 
 } // namespace engine
