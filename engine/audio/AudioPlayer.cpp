@@ -45,6 +45,9 @@ void AudioPlayer::setBackgroundMusicVolume(float volume)
 int AudioPlayer::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain)
 {
     Effect effect{nextEffectId_++, file, loop, pitch, pan, gain};
+    if (played_.size() >= MaxRecordedEffects) {
+        played_.erase(played_.begin(), played_.begin() + MaxRecordedEffects / 2); // a bounded history
+    }
     played_.push_back(effect);
     deviceEffectStart(effect);
     return effect.id;

@@ -47,7 +47,8 @@ public:
     bool isBackgroundMusicPaused() const { return musicPaused_; }
     bool isBackgroundMusicLooping() const { return musicLoops_; }
     bool areEffectsPaused() const { return effectsPaused_; }
-    // Every effect asked for since the player was made, in order.
+    // The effects asked for, in order: all of them, or at least the last MaxRecordedEffects / 2.
+    static constexpr std::size_t MaxRecordedEffects = 1024;
     const std::vector<Effect>& effectsPlayed() const { return played_; }
     // Times stopAllEffects was called.
     int stopAllCount() const { return stopAllCount_; }
