@@ -2,14 +2,19 @@
 // textures. One instance lives in the engine context; the headless and window backends provide it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Object.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/TextStyle.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+// Turns an asset file name ("Coin.png") into a full path, or "" when the file is not found.
+using PathResolver = std::function<std::string(const std::string& file)>;
 
 struct TextImage {
     Ptr<Texture> texture;   // null for empty text
@@ -26,6 +31,13 @@ public:
     virtual Ptr<Texture> loadTexture(const std::string& file) = 0;
     virtual Ptr<Texture> createTexture(const Image& image, const std::string& name) = 0;
     virtual TextImage renderText(const std::string& text, const TextStyle& style) = 0;
+    // An off-screen target of the given pixel size; null where the backend has none.
+    virtual Ptr<RenderTarget> createRenderTarget(int width, int height)
+    {
+        (void)width;
+        (void)height;
+        return nullptr;
+    }
 };
 
 } // namespace engine

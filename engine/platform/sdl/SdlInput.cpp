@@ -1,0 +1,92 @@
+// SdlInput: mouse, keyboard, window and application events to the backend sink.
+#include "engine/platform/sdl/SdlInput.h"
+
+#include "engine/core/KeyCode.h"
+
+namespace engine {
+namespace {
+
+Vec2 point(int x, int y)
+{
+    return Vec2(static_cast<float>(x), static_cast<float>(y));
+}
+
+} // namespace
+
+int SdlInput::keyCode(SDL_Keycode key)
+{
+    return key == SDLK_ESCAPE || key == SDLK_AC_BACK ? KeyCode::Back : static_cast<int>(key);
+}
+
+void SdlInput::handle(const SDL_Event& event, BackendSink& sink)
+{
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && !fingerDown_) {
+            fingerDown_ = true;
+            sink.touchDown(0, point(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (fingerDown_) {
+            sink.touchMove(0, point(event.motion.x, event.motion.y));
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && fingerDown_) {
+            fingerDown_ = false;
+            sink.touchUp(0, point(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_KEYDOWN:
+        if (!event.key.repeat) {
+            sink.keyDown(keyCode(event.key.keysym.sym));
+        }
+        break;
+    case SDL_KEYUP:
+        sink.keyUp(keyCode(event.key.keysym.sym));
+        break;
+    case SDL_WINDOWEVENT:
+        handleWindow(event.window, sink);
+        break;
+    case SDL_APP_DIDENTERBACKGROUND:
+        enterBackground(sink);
+        break;
+    case SDL_APP_WILLENTERFOREGROUND:
+        enterForeground(sink);
+        break;
+    case SDL_QUIT:
+        sink.quitRequested();
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlInput::handleWindow(const SDL_WindowEvent& event, BackendSink& sink)
+{
+    if (event.event == SDL_WINDOWEVENT_MINIMIZED) {
+        enterBackground(sink);
+    } else if (event.event == SDL_WINDOWEVENT_RESTORED) {
+        enterForeground(sink);
+    }
+}
+
+// Each side is told once per change, however many SDL events announce it.
+void SdlInput::enterBackground(BackendSink& sink)
+{
+    if (!background_) {
+        background_ = true;
+        sink.enteredBackground();
+    }
+}
+
+void SdlInput::enterForeground(BackendSink& sink)
+{
+    if (background_) {
+        background_ = false;
+        sink.willEnterForeground();
+    }
+}
+
+} // namespace engine

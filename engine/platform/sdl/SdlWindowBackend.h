@@ -1,0 +1,61 @@
+// SdlWindowBackend: the Backend of the desktop: a resizable window titled "Glimmerbox" drawn
+// with SDL's accelerated renderer (vsync where available), or its software renderer otherwise.
+//
+// Use: SdlWindowBackend::create(options) (null, with one log line, when no window can be
+// opened); install graphics() in the engine context; each frame pollEvents, step the director,
+// drawFrame. The backend owns the window, renderer and graphics; it starts SDL's video on
+// creation and stops it when destroyed. Frame thread only (SDL's main thread).
+#pragma once
+
+#include <memory>
+
+#include <SDL.h>
+
+#include "engine/platform/Backend.h"
+#include "engine/platform/sdl/SdlInput.h"
+#include "engine/render/sdl/SdlGraphics.h"
+#include "engine/render/sdl/SdlRenderer.h"
+
+namespace engine {
+
+class SdlWindowBackend : public Backend {
+public:
+    static std::unique_ptr<SdlWindowBackend> create(const BackendOptions& options = {});
+    ~SdlWindowBackend() override;
+    SdlWindowBackend(const SdlWindowBackend&) = delete;
+    SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
+
+    Size viewSize() const override { return view_; }
+    void pollEvents(BackendSink& sink) override;
+    double clockSeconds() const override;
+
+    void renderFrame(DrawFunction draw) override;
+    Image readFrame() override;
+
+    Graphics& graphics() override { return *graphics_; }
+    SdlGraphics& sdlGraphics() { return *graphics_; }
+    Renderer& renderer() override { return *renderer_; }
+    SDL_Window* window() const { return window_; }
+    // Whether the renderer in use is the accelerated one.
+    bool accelerated() const { return accelerated_; }
+
+private:
+    SdlWindowBackend() = default;
+    bool start(const BackendOptions& options);
+    bool makeRenderer();
+    void drawPending();
+    void updateViewSize();
+
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    std::shared_ptr<SDL_Renderer> sdlRenderer_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlGraphics> graphics_;
+    SdlInput input_;
+    Size view_;
+    bool accelerated_ = false;
+    Uint64 startTicks_ = 0;
+    DrawFunction last_;
+};
+
+} // namespace engine

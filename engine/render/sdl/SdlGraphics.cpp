@@ -1,0 +1,82 @@
+// SdlGraphics: picture loading, texture creation, text and render targets on SDL.
+#include "engine/render/sdl/SdlGraphics.h"
+
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/sdl/SdlImages.h"
+#include "engine/render/sdl/SdlRenderTarget.h"
+#include "engine/render/sdl/SdlTexture.h"
+
+namespace engine {
+
+SdlGraphics::SdlGraphics(std::shared_ptr<SDL_Renderer> renderer, PathResolver resolver)
+    : renderer_(std::move(renderer)), resolver_(resolver), text_(resolver)
+{
+    IMG_Init(IMG_INIT_PNG);
+}
+
+Ptr<Texture> SdlGraphics::loadTexture(const std::string& file)
+{
+    std::string path = resolver_ ? resolver_(file) : file;
+    if (path.empty()) {
+        log("Cannot find picture \"%s\"", file.c_str());
+        return nullptr;
+    }
+    SurfacePtr surface(IMG_Load(path.c_str()));
+    if (!surface) {
+        log("Cannot load picture \"%s\": %s", file.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    Ptr<Texture> texture = textureFromSurface(surface.get(), file);
+    if (!texture) {
+        log("Cannot make a texture of picture \"%s\": %s", file.c_str(), SDL_GetError());
+    }
+    return texture;
+}
+
+Ptr<Texture> SdlGraphics::createTexture(const Image& image, const std::string& name)
+{
+    SurfacePtr surface = surfaceFromImage(image);
+    Ptr<Texture> texture = surface ? textureFromSurface(surface.get(), name) : nullptr;
+    if (!texture) {
+        log("Cannot make texture \"%s\" of %dx%d pixels: %s", name.c_str(), image.width, image.height, SDL_GetError());
+    }
+    return texture;
+}
+
+TextImage SdlGraphics::renderText(const std::string& text, const TextStyle& style)
+{
+    RenderedText rendered = text_.render(text, style);
+    TextImage result;
+    result.size = rendered.size;
+    result.fontSizeUsed = rendered.fontSize;
+    if (!rendered.image.empty()) {
+        result.texture = createTexture(rendered.image, text);
+    }
+    return result;
+}
+
+Ptr<RenderTarget> SdlGraphics::createRenderTarget(int width, int height)
+{
+    SDL_Texture* texture =
+        width > 0 && height > 0
+            ? SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)
+            : nullptr;
+    if (!texture) {
+        log("Cannot make a render target of %dx%d pixels: %s", width, height, SDL_GetError());
+        return nullptr;
+    }
+    return make<SdlRenderTarget>(make<SdlTexture>("render target", texture, renderer_), renderer_.get());
+}
+
+Ptr<Texture> SdlGraphics::textureFromSurface(SDL_Surface* surface, const std::string& name)
+{
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_.get(), surface);
+    if (!texture) {
+        return nullptr;
+    }
+    return make<SdlTexture>(name, texture, renderer_);
+}
+
+} // namespace engine
