@@ -21,16 +21,6 @@
 
 class ScreenLayer : public engine::Layer {
 public:
-    // The input switches: a disabled listener stays registered and receives nothing.
-    void EnabledTouch();
-    void DisabledTouch();
-    void EnabledKeyBack();
-    void DisabledKeyBack();
-
-    // The last touch location in the screen's own space; (0, 0) until the first touch.
-    engine::Vec2 getTouchPoint() const { return touchPoint_; }
-
-protected:
     struct InputOptions {
         // Overlays swallow touches so that nothing below them receives them.
         bool swallowTouches = false;
@@ -42,6 +32,16 @@ protected:
         bool enableEventDelivery = true;
     };
 
+    // The input switches: a disabled listener stays registered and receives nothing.
+    void EnabledTouch();
+    void DisabledTouch();
+    void EnabledKeyBack();
+    void DisabledKeyBack();
+
+    // The last touch location in the screen's own space; (0, 0) until the first touch.
+    engine::Vec2 getTouchPoint() const { return touchPoint_; }
+
+protected:
     // Registers the listeners; called at the end of init().
     void startInput(const InputOptions& options);
 
