@@ -51,8 +51,8 @@ def main():
     width, height = COLUMNS * CELL, rows * (CELL + LABEL)
     cells = "".join(cell(i, n, os.path.join(folder, n + ".png")) for i, n in enumerate(names))
     checks = ('<pattern id="checks" width="16" height="16" patternUnits="userSpaceOnUse">'
-              '<rect width="16" height="16" fill="#e4e4e8"/><rect width="8" height="8" '
-              'fill="#f6f6f8"/><rect x="8" y="8" width="8" height="8" fill="#f6f6f8"/></pattern>')
+              '<rect width="16" height="16" fill="#aab0bc"/><rect width="8" height="8" '
+              'fill="#bfc4ce"/><rect x="8" y="8" width="8" height="8" fill="#bfc4ce"/></pattern>')
     with open(out, "w", encoding="utf-8") as f:
         f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">'
                 f'<defs>{checks}</defs><rect width="{width}" height="{height}" fill="#ffffff"/>'

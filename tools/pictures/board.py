@@ -84,8 +84,10 @@ def piece_body(pic, kind):
     holes = "".join(window_shape(s).replace("/>", ' fill="black"/>') for s in WINDOWS[kind])
     cut = pic.mask(rect(0, 0, BOX_W, BOX_H, fill="white") + holes)
     face = pic.linear(light, mid)
-    dots = [circle(x, y, 7, fill="#ffffff", opacity="0.18")
-            for y in range(30, BOX_H, 40) for x in range(30 + (y // 40 % 2) * 20, BOX_W, 40)]
+    inside = pic.clip(rect(4, 3, BOX_W - 8, BOX_H - 10, 26))
+    dots = group([circle(x, y, 7, fill="#ffffff", opacity="0.18")
+                  for y in range(30, BOX_H, 40) for x in range(30 + (y // 40 % 2) * 20, BOX_W, 40)],
+                 clip_path=inside)
     rims = [window_shape(s).replace("/>", f' fill="none" stroke="{dark}" stroke-width="12"/>')
             + window_shape(s).replace("/>", ' fill="none" stroke="#ffffff" stroke-width="5" '
                                             'opacity="0.8"/>')
@@ -95,7 +97,7 @@ def piece_body(pic, kind):
         rect(4, 3, BOX_W - 8, BOX_H - 10, 26, fill=face),
         rect(14, 12, BOX_W - 28, BOX_H - 30, 20, fill="none", stroke="#ffffff",
              stroke_width=3, opacity="0.35"),
-        *dots, *rims,
+        dots, *rims,
     ], mask=cut)
 
 

@@ -76,6 +76,17 @@ def splash():
     pic.add(group(bokeh(11, 22, ["#ffffff", "#ffd6f0", "#b5f0ff"], (0.06, 0.16))))
     pic.add(group(sparkles(5, 60, ["#ffffff", "#fff3b0", "#ffd6f0"])))
     pic.add(group([title_word(W / 2, 430, 96)], filter=pic.shadow(dy=6, blur=4)))
+    glow = pic.radial("#fff6c0", "#fff6c000", cy=0.5, r=0.5)
+    pic.add(circle(W / 2, 820, 230, fill=glow, opacity="0.8"))
+    pic.add(group([
+        rect(170, 800, 300, 190, 30, fill="#c9853a"),
+        rect(170, 790, 300, 186, 30, fill=pic.linear("#ffd98a", "#e8a64f"), stroke="#b87428",
+             stroke_width=6),
+        rect(150, 760, 340, 70, 26, fill=pic.linear("#ffe6a8", "#f0b860"), stroke="#b87428",
+             stroke_width=6),
+        path(star_points(W / 2, 900, 44, 19), fill="#fff3b0", stroke="#e0a000", stroke_width=4,
+             stroke_linejoin="round"),
+    ], filter=pic.shadow(dy=8, blur=6)))
     shade = pic.shadow(dy=5, blur=4, opacity=0.35)
     for i, kind in enumerate([1, 2, 3, 4, 5]):
         x = 80 + i * 120
