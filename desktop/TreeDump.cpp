@@ -6,6 +6,7 @@
 #include "engine/core/Label.h"
 #include "engine/core/Node.h"
 #include "engine/core/Sprite.h"
+#include "engine/widgets/Widget.h"
 
 namespace {
 
@@ -29,15 +30,31 @@ std::string quoted(const std::string& text)
     return out + "\"";
 }
 
+// The picture a sprite or widget shows, or null for other nodes.
+const std::string* pictureOf(const engine::Node& node)
+{
+    if (auto sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+        return &sprite->pictureName();
+    }
+    if (auto widget = dynamic_cast<const engine::Widget*>(&node)) {
+        return &widget->pictureName();
+    }
+    return nullptr;
+}
+
 std::string extras(const engine::Node& node)
 {
-    if (auto sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && !sprite->pictureName().empty()) {
-        return " image=" + sprite->pictureName();
+    std::string out;
+    if (const std::string* picture = pictureOf(node); picture && !picture->empty()) {
+        out += " image=" + *picture;
     }
     if (auto label = dynamic_cast<const engine::Label*>(&node)) {
-        return " text=" + quoted(label->getString());
+        out += " text=" + quoted(label->getString());
     }
-    return {};
+    if (auto widget = dynamic_cast<const engine::Widget*>(&node)) {
+        out += std::string(" enabled=") + (widget->isEnabled() ? "1" : "0");
+    }
+    return out;
 }
 
 std::string describe(const engine::Node& node)

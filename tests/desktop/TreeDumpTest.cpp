@@ -8,6 +8,7 @@
 #include "engine/core/Label.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
+#include "engine/widgets/Button.h"
 #include "support/EngineHarness.h"
 #include "support/NamedCase.h"
 
@@ -61,6 +62,8 @@ TEST(TreeDump, OneLinePerNodeIndentedByDepth)
     engine::Label* label = root->addChild(text, 1);
     label->setPosition(0.25f, 100);
     blank->addChild(engine::Node::create());
+    engine::Button* play = root->addChild(engine::Button::create("PlayButton.png"), 2, 9);
+    play->setEnabled(false);
     harness.step();
 
     engine::Size labelSize = label->getContentSize();
@@ -72,7 +75,9 @@ TEST(TreeDump, OneLinePerNodeIndentedByDepth)
               "    Node tag=-1 z=0 pos=0,0 anchor=0,0 rot=0 scale=1,1 size=0,0 visible=1 opacity=255 actions=0\n"
               "  Label tag=-1 z=1 pos=0.25,100 anchor=0.5,0.5 rot=0 scale=1,1 size=" +
                   formatNumber(labelSize.width) + "," + formatNumber(labelSize.height) +
-                  " visible=1 opacity=255 actions=0 text=\"Say \\\"hi\\\"\\nnow\"\n");
+                  " visible=1 opacity=255 actions=0 text=\"Say \\\"hi\\\"\\nnow\"\n" +
+                  "  Button tag=9 z=2 pos=0,0 anchor=0.5,0.5 rot=0 scale=1,1 size=100,100 visible=1 opacity=255 "
+                  "actions=0 image=PlayButton.png enabled=0\n");
 }
 
 } // namespace
