@@ -1,23 +1,115 @@
-// LevelCompleteScreen: the overlay of a won level: saves the stars, flies the coins to the counter, then returns to level select.
+// LevelCompleteScreen: stars from the coin count, the coin flight and the timed return.
 #include "game/screens/LevelCompleteScreen.h"
 
-engine::Ptr<engine::Scene> LevelCompleteScreen::createScene()
+#include <string>
+
+#include "engine/core/ActionEase.h"
+#include "engine/core/ActionGroup.h"
+#include "engine/core/ActionInstant.h"
+#include "engine/core/ActionInterval.h"
+#include "engine/core/Director.h"
+#include "engine/core/Engine.h"
+#include "engine/effects/SpriteBatchNode.h"
+#include "engine/platform/Random.h"
+#include "game/app/GameState.h"
+#include "game/app/Progress.h"
+#include "game/screens/LevelScreen.h"
+#include "game/toolkit/Factories.h"
+
+using namespace engine;
+
+namespace {
+
+const Vec2 counterPosition(282, 1071);
+constexpr int batchCapacity = 29;
+constexpr float firstCoinDelay = 1.0f;
+constexpr float coinSpacing = 0.03f;
+constexpr float flightSeconds = 0.5f;
+constexpr float shrinkSeconds = 0.3f;
+constexpr float landedScale = 0.6f;
+constexpr float returnAfterLastCoin = 1.0f;
+constexpr float fadeSeconds = 1.0f;
+
+int starsForCoins(int coins)
 {
-    engine::Ptr<engine::Scene> scene = engine::Scene::create();
-    scene->addChild(create());
-    return scene;
+    if (coins >= 51) {
+        return 3;
+    }
+    return coins >= 31 ? 2 : 1;
 }
 
-engine::Ptr<LevelCompleteScreen> LevelCompleteScreen::create()
+} // namespace
+
+Ptr<Scene> LevelCompleteScreen::createScene()
 {
-    return engine::createNode<LevelCompleteScreen>();
+    return createScreenScene<LevelCompleteScreen>();
+}
+
+Ptr<LevelCompleteScreen> LevelCompleteScreen::create()
+{
+    return createScreen<LevelCompleteScreen>();
 }
 
 bool LevelCompleteScreen::init()
 {
-    return engine::Layer::init();
+    if (!Layer::init()) {
+        return false;
+    }
+    background_ = createSprite(this, "Shape_BG_Black.png", Vec2(320, 568), 0);
+    Sprite* panel = createSprite(this, "ScorePanel_2.png", Vec2(340, 1073), 0);
+    coinLabel_ = createLabel(panel, "", "Font.otf", 30, Vec2(127, 42), Vec2(0, 0));
+    coinLabel_->enableOutline(Color4B{53, 94, 200, 255}, 3);
+    showCoins();
+    startInput({.swallowTouches = true});
+    return true;
 }
 
-void LevelCompleteScreen::addCoins(int)
+void LevelCompleteScreen::addCoins(int coins)
 {
+    // The batch node only loads the coin texture once; the coins themselves are the overlay's.
+    Node* batch = addChild(SpriteBatchNode::create("Coin.png", batchCapacity));
+    Ptr<Texture> texture(static_cast<SpriteBatchNode*>(batch)->getTexture());
+    setNumberOfStar(CurrentLevel, starsForCoins(coins));
+
+    float delay = firstCoinDelay;
+    for (int i = 0; i < coins; ++i) {
+        flyCoin(texture, delay);
+        delay += coinSpacing;
+    }
+    runAction(Sequence::create(Delay::create(delay + returnAfterLastCoin), CallFunc::create([] {
+        Engine::get().director()->replaceScene(LevelScreen::createScene(), fadeSeconds);
+    })));
+}
+
+void LevelCompleteScreen::flyCoin(const Ptr<Texture>& texture, float delay)
+{
+    Random& random = *Engine::get().random();
+    // Two draws, x first, as the start point's coordinates.
+    std::uint32_t x = random.next();
+    std::uint32_t y = random.next();
+    Sprite* coin = addChild(Sprite::createWithTexture(texture), 100);
+    coin->setPosition(Vec2(static_cast<float>(30 + x % 611), static_cast<float>(120 + y % 481)));
+    coin->runAction(Sequence::create(
+        Delay::create(delay),
+        Spawn::create(EaseBackIn::create(MoveTo::create(flightSeconds, counterPosition)),
+                      ScaleTo::create(shrinkSeconds, landedScale)),
+        CallFunc::create([this] { coinLanded(); }), RemoveSelf::create()));
+}
+
+void LevelCompleteScreen::coinLanded()
+{
+    IncCoins(1);
+    showCoins();
+}
+
+void LevelCompleteScreen::showCoins()
+{
+    coinLabel_->setString(std::to_string(getCoins()));
+}
+
+
+void LevelCompleteScreen::onBackKey()
+{
+    DisabledTouch();
+    DisabledKeyBack();
 }

@@ -1,20 +1,52 @@
-// LevelFailed: the overlay that covers the play screen when the countdown has run out, then returns to level select.
+// LevelFailed: the dimmed "Level Failed" message and the timed return to level select.
 #include "game/screens/LevelFailed.h"
+
+#include "engine/core/ActionGroup.h"
+#include "engine/core/ActionInstant.h"
+#include "engine/core/ActionInterval.h"
+#include "engine/core/Director.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Label.h"
+#include "game/screens/LevelScreen.h"
+#include "game/toolkit/Factories.h"
+
+namespace {
+
+constexpr float returnDelay = 3.0f;
+constexpr float fadeSeconds = 1.0f;
+
+} // namespace
 
 engine::Ptr<engine::Scene> LevelFailed::createScene()
 {
-    engine::Ptr<engine::Scene> scene = engine::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return createScreenScene<LevelFailed>();
 }
 
 engine::Ptr<LevelFailed> LevelFailed::create()
 {
-    return engine::createNode<LevelFailed>();
+    return createScreen<LevelFailed>();
 }
 
 bool LevelFailed::init()
 {
-    return engine::Layer::init();
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    background_ = createSprite(this, "Shape_BG_Black.png", engine::Vec2(320, 568), 0);
+    engine::Label* message = createLabel(this, "Level Failed \n\n Try Again", "Font.otf", 80,
+                                         engine::Vec2(320, 568), engine::Vec2(0, 0));
+    message->enableOutline(engine::Color4B{53, 94, 200, 255}, 3);
+
+    runAction(engine::Sequence::create(engine::Delay::create(returnDelay), engine::CallFunc::create([] {
+        engine::Engine::get().director()->replaceScene(LevelScreen::createScene(), fadeSeconds);
+    })));
+    startInput({.swallowTouches = true});
+    return true;
 }
 
+
+void LevelFailed::onBackKey()
+{
+    DisabledTouch();
+    DisabledKeyBack();
+}
