@@ -90,10 +90,10 @@ def thumb(selected):
     pic.add(rect(24, 124, 124, 38, 19, fill="#000000", opacity="0.12"))
     if not selected:
         pic.add(group([
-            path("M139 26 L139 18 A9 9 0 0 1 157 18 L157 26", fill="none", stroke="#6a6f7a",
+            path("M145 24 L145 18 A7 7 0 0 1 159 18 L159 24", fill="none", stroke="#6a6f7a",
                  stroke_width=4),
-            rect(133, 24, 30, 24, 5, fill="#7d828f", stroke="#5d616b", stroke_width=2),
-            circle(148, 35, 3.5, fill="#e6e8ee"),
+            rect(140, 22, 24, 20, 5, fill="#7d828f", stroke="#5d616b", stroke_width=2),
+            circle(152, 32, 3, fill="#e6e8ee"),
         ]))
     return pic
 
