@@ -1,0 +1,209 @@
+// Piece handling by touch on the play screen: the pause and hint buttons, pick-up, turn, take-off,
+// the drag and the drop.
+#include "game/play/Playarea.h"
+
+#include <cstdio>
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/ActionEase.h"
+#include "engine/core/ActionGroup.h"
+#include "engine/core/ActionInstant.h"
+#include "engine/core/ActionInterval.h"
+#include "engine/core/Engine.h"
+#include "game/app/GameState.h"
+#include "game/bridge/KZPHelper.h"
+#include "game/screens/HintScreen.h"
+#include "game/screens/PauseScreen.h"
+#include "game/toolkit/Factories.h"
+#include "game/toolkit/Feedback.h"
+
+namespace {
+
+// A drop needs the drag image closer than this to an empty box's centre.
+constexpr float dropDistance = 90.0f;
+constexpr int lastFreeHintLevel = 5;
+
+void playEffect(const char* file)
+{
+    if (engine::AudioPlayer* audio = engine::Engine::get().audio()) {
+        audio->playEffect(file, false, 1.0f, 0.0f, 1.0f);
+    }
+}
+
+std::string piecePicture(int kind)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "UsePieces_%d.png", kind);
+    return name;
+}
+
+} // namespace
+
+bool Playarea::onTouchBegan(engine::Touch* touch, engine::Event*)
+{
+    updateTouchPoint(touch);
+    if (!pressTopPanelButtons()) {
+        return false;
+    }
+    for (int index = 0; index < boxCount; ++index) {
+        handlePieceTouch(index);
+    }
+    return true;
+}
+
+void Playarea::onTouchMoved(engine::Touch* touch, engine::Event*)
+{
+    updateTouchPoint(touch);
+    if (dragging_) {
+        dragSprite_->setPosition(touchPoint_);
+    }
+}
+
+void Playarea::onTouchEnded(engine::Touch* touch, engine::Event* event)
+{
+    ScreenLayer::onTouchEnded(touch, event);
+    if (!dragging_) {
+        return;
+    }
+    int box = findDropBox();
+    if (box >= 0) {
+        dropOn(box);
+    } else {
+        returnDrag();
+    }
+}
+
+// The pause and hint buttons. False when the touch is not to be claimed (the free solution).
+bool Playarea::pressTopPanelButtons()
+{
+    if (isTapped(pauseButton_, this, touchPoint_)) {
+        TapSound();
+        TapEffect(pauseButton_);
+        PausePlayarea(this);
+        if (engine::Ptr<PauseScreen> pause = PauseScreen::create()) {
+            addChild(pause, overlayZ, overlayTag)->ShowPopup();
+        }
+    } else if (isTapped(hintButton_, this, touchPoint_)) {
+        if (CurrentLevel > lastFreeHintLevel) {
+            KZPHelper::ADMOB::showAdmobRewardVideoAd();
+            return true;
+        }
+        TapSound();
+        TapEffect(hintButton_);
+        PausePlayarea(this);
+        if (engine::Ptr<HintScreen> solution = HintScreen::create()) {
+            addChild(solution, overlayZ, overlayTag);
+        }
+        return false;
+    }
+    return true;
+}
+
+// Tray piece of kind index + 1 and box index: the first rule that matches acts.
+void Playarea::handlePieceTouch(int index)
+{
+    engine::Sprite* trayPiece = tray_[index + 1];
+    if (trayPiece->isVisible() && isTapped(trayPiece, this, touchPoint_)) {
+        pickUp(trayPiece);
+    } else if (turnButtons_[index]->getNumberOfRunningActions() == 0 &&
+               isTapped(turnButtons_[index], this, touchPoint_)) {
+        turnPiece(index);
+    } else if (pieces_[index]->isVisible() && isTapped(closeButtons_[index], this, touchPoint_)) {
+        takeOff(index);
+    }
+}
+
+void Playarea::pickUp(engine::Sprite* trayPiece)
+{
+    HideHint();
+    dragging_ = true;
+    dragSprite_->stopAllActions();
+    dragSprite_->setScale(0.5f);
+    playEffect("TpaSound1.mp3");
+    trayPiece->setVisible(false);
+
+    int kind = trayPiece->getTag();
+    dragSprite_->setPicture(piecePicture(kind));
+    dragSprite_->setScale(0.5f);
+    dragSprite_->runAction(engine::EaseBounceOut::create(engine::ScaleTo::create(0.5f, 1.0f)));
+    dragSprite_->setTag(kind);
+    dragSprite_->setPosition(touchPoint_);
+
+    dragOrigin_ = trayPiece->getPosition();
+    dragSource_ = trayPiece;
+    dragSprite_->setRotation(trayPiece->getRotation());
+}
+
+// A quarter turn clockwise. The button's press pulse (0.5 s) keeps it from taking another tap
+// until the pulse is over.
+void Playarea::turnPiece(int box)
+{
+    HideHint();
+    TapSound();
+    TapEffect(turnButtons_[box]);
+    engine::Sprite* piece = pieces_[box];
+    piece->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(0.2f, 1.1f),
+        engine::Spawn::create(engine::ScaleTo::create(0.3f, 1.0f),
+                              engine::RotateTo::create(0.3f, piece->getRotation() + 90.0f)),
+        engine::CallFunc::create([this] { ShowHint(); }), engine::Delay::create(0.3f)));
+}
+
+void Playarea::takeOff(int box)
+{
+    HideHint();
+    TapSound();
+    TapEffect(closeButtons_[box]);
+    pieces_[box]->setVisible(false);
+    tray_[pieces_[box]->getTag()]->runAction(engine::Sequence::create(
+        engine::Show::create(), engine::EaseBounceInOut::create(engine::ScaleTo::create(0.2f, 1.1f)),
+        engine::EaseBounceInOut::create(engine::ScaleTo::create(0.1f, 1.0f)),
+        engine::CallFunc::create([this] { ShowHint(); })));
+}
+
+// The first empty box whose centre is within reach of the drag image, or -1.
+int Playarea::findDropBox() const
+{
+    engine::Vec2 dragPosition = dragSprite_->getPosition();
+    for (int box = 0; box < boxCount; ++box) {
+        if (!pieces_[box]->isVisible() && boxes_[box]->getPosition().distance(dragPosition) < dropDistance) {
+            return box;
+        }
+    }
+    return -1;
+}
+
+void Playarea::dropOn(int box)
+{
+    playEffect("ObjectJoint.mp3");
+    dragging_ = false;
+    dragSprite_->setPosition(parkedPosition);
+
+    int kind = dragSprite_->getTag();
+    engine::Sprite* piece = pieces_[box];
+    piece->setVisible(true);
+    piece->setPicture(piecePicture(kind));
+    piece->setScale(1.1f);
+    piece->setTag(kind);
+    piece->runAction(engine::Sequence::create(engine::EaseBounceInOut::create(engine::ScaleTo::create(0.3f, 1.0f)),
+                                              engine::Delay::create(1.0f),
+                                              engine::CallFunc::create([this] { ShowHint(); })));
+    piece->setRotation(dragSprite_->getRotation());
+    UpdateRotationPosition(kind, turnButtons_[box]);
+    UpdateClosePosition(kind, closeButtons_[box]);
+}
+
+// No box within reach: the tray piece is back at once, and the drag image is parked from the first
+// frame on (the move carries the placement along), so it never shows flying home.
+void Playarea::returnDrag()
+{
+    dragging_ = false;
+    dragSprite_->stopAllActions();
+    dragSprite_->runAction(engine::Spawn::create(engine::MoveTo::create(0.5f, dragOrigin_),
+                                                 engine::ScaleTo::create(0.5f, 0.5f),
+                                                 engine::CallFunc::create([this] {
+                                                     dragSource_->setVisible(true);
+                                                     ShowHint();
+                                                 }),
+                                                 engine::Place::create(parkedPosition)));
+}

@@ -1,0 +1,246 @@
+// The play screen fixture: engine set-up, node look-up and the player's touches.
+#include "PlayFixture.h"
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Engine.h"
+#include "game/app/GameState.h"
+#include "game/play/BoardRules.h"
+
+namespace test {
+namespace {
+
+// The pixel size stored in a PNG file's header, or nothing when the file is not a PNG.
+std::optional<engine::Size> pngSize(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || header[1] != 'P' || header[2] != 'N') {
+        return std::nullopt;
+    }
+    auto word = [&header](int at) {
+        return static_cast<float>((std::uint32_t(header[at]) << 24) | (header[at + 1] << 16) |
+                                  (header[at + 2] << 8) | header[at + 3]);
+    };
+    return engine::Size(word(16), word(20));
+}
+
+// Pictures get the sizes of the game's real assets, so hit areas and fits are the real ones;
+// a picture the game does not ship fails to load as it would on a device.
+void useAssetSizes(StubGraphics& graphics)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(GB_ASSET_DIR)) {
+        if (std::optional<engine::Size> size = pngSize(entry.path())) {
+            graphics.setPictureSize(entry.path().filename().string(), *size);
+        }
+    }
+    graphics.setMissing("Animal_0.png");
+}
+
+bool hasPicture(const engine::Node* node, const std::string& prefix)
+{
+    auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+    return sprite && sprite->pictureName().rfind(prefix, 0) == 0;
+}
+
+engine::Sprite* childWithPicture(const engine::Node* parent, const std::string& prefix, int index = 0)
+{
+    for (const engine::Ptr<engine::Node>& child : parent->getChildren()) {
+        if (hasPicture(child.get(), prefix) && index-- == 0) {
+            return static_cast<engine::Sprite*>(child.get());
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<engine::Store::Entry> MemoryStore::entries() const
+{
+    std::vector<Entry> all;
+    for (const auto& [key, value] : values_) {
+        all.push_back({key, value.first, value.second});
+    }
+    return all;
+}
+
+double MemoryStore::read(const std::string& key) const
+{
+    auto found = values_.find(key);
+    return found == values_.end() ? 0.0 : found->second.second;
+}
+
+PlayFixture::PlayFixture()
+{
+    useAssetSizes(harness_.stubGraphics());
+    engine::Engine::get().setStore(&store_);
+    engine::Engine::get().setRandom(&random_);
+    engine::Engine::get().setAudio(&audio_);
+    isGiveRewards = false;
+}
+
+PlayFixture::~PlayFixture()
+{
+    engine::Engine::get().setAudio(nullptr);
+    engine::Engine::get().setRandom(nullptr);
+    engine::Engine::get().setStore(nullptr);
+}
+
+Playarea* PlayFixture::startLevel(int level, int secondsLeft)
+{
+    CurrentLevel = level;
+    TotalSeconds = secondsLeft;
+    harness_.runScene(Playarea::createScene());
+    screen_ = static_cast<Playarea*>(harness_.findByType("Playarea"));
+    return screen_;
+}
+
+engine::Sprite* PlayFixture::trayPiece(int kind) const
+{
+    char picture[32];
+    std::snprintf(picture, sizeof picture, "PieceSelection_%d.png", kind);
+    for (const engine::Ptr<engine::Node>& child : screen_->getChildren()) {
+        if (engine::Sprite* found = childWithPicture(child.get(), picture)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+engine::Sprite* PlayFixture::box(int index) const
+{
+    return childWithPicture(screen_, "BoardBox.png", index);
+}
+
+engine::Sprite* PlayFixture::piece(int boxIndex) const
+{
+    return childWithPicture(box(boxIndex), "UsePieces_");
+}
+
+engine::Sprite* PlayFixture::turnButton(int boxIndex) const
+{
+    return childWithPicture(piece(boxIndex), "Rotation.png");
+}
+
+engine::Sprite* PlayFixture::closeButton(int boxIndex) const
+{
+    return childWithPicture(piece(boxIndex), "BoxClose.png");
+}
+
+engine::Sprite* PlayFixture::hand() const
+{
+    return childWithPicture(screen_, "Hand.png");
+}
+
+// The drag image is the screen's front-most child at z-order 100.
+engine::Sprite* PlayFixture::dragImage() const
+{
+    engine::Sprite* found = nullptr;
+    for (const engine::Ptr<engine::Node>& child : screen_->getChildren()) {
+        if (child->getLocalZOrder() == Playarea::dragZ) {
+            found = static_cast<engine::Sprite*>(child.get());
+        }
+    }
+    return found;
+}
+
+engine::Sprite* PlayFixture::background() const
+{
+    return childWithPicture(screen_, "Background.png");
+}
+
+engine::Sprite* PlayFixture::topPanelSprite(const std::string& picture) const
+{
+    for (const engine::Ptr<engine::Node>& child : screen_->getChildren()) {
+        if (child->getLocalZOrder() == 1000 && child->getTag() != Playarea::overlayTag) {
+            return childWithPicture(child.get(), picture);
+        }
+    }
+    return nullptr;
+}
+
+engine::Label* PlayFixture::timerLabel() const
+{
+    engine::Sprite* panel = topPanelSprite("ScorePanel_4.png");
+    return panel ? dynamic_cast<engine::Label*>(panel->getChildAt(0)) : nullptr;
+}
+
+engine::Vec2 PlayFixture::worldPosition(const engine::Node* node)
+{
+    return node->getParent()->convertToWorldSpace(node->getPosition());
+}
+
+int PlayFixture::restingAngleOf(int boxIndex) const
+{
+    return static_cast<int>(piece(boxIndex)->getRotation()) % 360;
+}
+
+void PlayFixture::drag(engine::Vec2 from, engine::Vec2 to)
+{
+    harness_.touchDown(from);
+    harness_.step();
+    harness_.touchMove(to);
+    harness_.step();
+    harness_.touchUp(to);
+    harness_.step();
+}
+
+void PlayFixture::tap(engine::Vec2 at)
+{
+    harness_.touchDown(at);
+    harness_.touchUp(at);
+    harness_.step();
+}
+
+void PlayFixture::layPiece(int kind, int boxIndex)
+{
+    drag(worldPosition(trayPiece(kind)), box(boxIndex)->getPosition());
+}
+
+void PlayFixture::tapTurn(int boxIndex)
+{
+    tap(worldPosition(turnButton(boxIndex)));
+    framesUntil([&] { return turnButton(boxIndex)->getNumberOfRunningActions() == 0 &&
+                             piece(boxIndex)->getNumberOfRunningActions() == 0; },
+                120);
+}
+
+void PlayFixture::turnTo(int boxIndex, int angle)
+{
+    for (int turns = 0; turns < 4 && restingAngleOf(boxIndex) != angle; ++turns) {
+        tapTurn(boxIndex);
+    }
+}
+
+void PlayFixture::layStoredSolution()
+{
+    for (int b = 0; b < boxCount; ++b) {
+        layPiece(PieceIndex[b], b);
+    }
+    for (int b = 0; b < boxCount; ++b) {
+        turnTo(b, restingAngle(PieceRotation[b]));
+    }
+}
+
+void PlayFixture::setTrayAngles(float angle)
+{
+    for (int kind = 1; kind <= pieceKindCount; ++kind) {
+        trayPiece(kind)->setRotation(angle);
+    }
+}
+
+int PlayFixture::framesUntil(const std::function<bool()>& condition, int limit)
+{
+    for (int frames = 0; frames <= limit; ++frames) {
+        if (condition()) {
+            return frames;
+        }
+        harness_.step();
+    }
+    return -1;
+}
+
+} // namespace test

@@ -1,0 +1,88 @@
+// PlayFixture: a play screen on the headless engine, with the nodes of the screen found through
+// its node tree and the player's touches sent through the director's input entry points.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "support/EngineHarness.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Label.h"
+#include "engine/core/Sprite.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Store.h"
+#include "game/play/Playarea.h"
+
+namespace test {
+
+// The key-value store in memory, with no file behind it.
+class MemoryStore : public engine::Store {
+public:
+    bool getBool(const std::string& key) const override { return read(key) != 0; }
+    int getInt(const std::string& key) const override { return static_cast<int>(read(key)); }
+    float getFloat(const std::string& key) const override { return static_cast<float>(read(key)); }
+    void setBool(const std::string& key, bool value) override { values_[key] = {Type::Bool, value ? 1.0 : 0.0}; }
+    void setInt(const std::string& key, int value) override { values_[key] = {Type::Int, double(value)}; }
+    void setFloat(const std::string& key, float value) override { values_[key] = {Type::Float, value}; }
+    void flush() override {}
+    std::vector<Entry> entries() const override;
+
+private:
+    double read(const std::string& key) const;
+    std::map<std::string, std::pair<Type, double>> values_;
+};
+
+class PlayFixture : public testing::Test {
+protected:
+    static constexpr int randomSeed = 7;
+
+    PlayFixture();
+    ~PlayFixture() override;
+
+    // Builds and runs a play screen for the level with the given seconds on the countdown.
+    Playarea* startLevel(int level, int seconds = 120);
+
+    // The screen's nodes, found through its tree.
+    engine::Sprite* trayPiece(int kind) const;
+    engine::Sprite* box(int index) const;
+    engine::Sprite* piece(int box) const;
+    engine::Sprite* turnButton(int box) const;
+    engine::Sprite* closeButton(int box) const;
+    engine::Sprite* hand() const;
+    engine::Sprite* dragImage() const;
+    engine::Sprite* background() const;
+    engine::Sprite* topPanelSprite(const std::string& picture) const;
+    engine::Label* timerLabel() const;
+    engine::Node* overlay(int tag) const { return screen_->getChildByTag(tag); }
+    static engine::Vec2 worldPosition(const engine::Node* node);
+    // A piece's angle read as 0, 90, 180 or 270.
+    int restingAngleOf(int box) const;
+
+    // Touches at design coordinates, one frame apart.
+    void drag(engine::Vec2 from, engine::Vec2 to);
+    void tap(engine::Vec2 at);
+    void layPiece(int kind, int box);
+    // Taps a box's turn button and waits until the turn and the button's press lock are over.
+    void tapTurn(int box);
+    void turnTo(int box, int angle);
+    // Lays the stored solution of the running level (PieceIndex, PieceRotation) through touches.
+    void layStoredSolution();
+    // Sets every tray piece's angle, so a test does not depend on the random start angles.
+    void setTrayAngles(float angle);
+    bool isParked(const engine::Node* node) const { return node->getPosition() == Playarea::parkedPosition; }
+
+    void seconds(float duration) { harness_.advance(duration); }
+    // Steps until the condition holds; the number of frames stepped, or -1 after `limit` frames.
+    int framesUntil(const std::function<bool()>& condition, int limit);
+
+    EngineHarness harness_;
+    MemoryStore store_;
+    engine::AudioPlayer audio_;
+    engine::Random random_{randomSeed};
+    Playarea* screen_ = nullptr;
+};
+
+} // namespace test
