@@ -118,8 +118,11 @@ void EventDispatcher::touchDown(Scene* scene, int id, Vec2 viewPixel)
     std::size_t count = listeners_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Ptr<EventListener> listener = listeners_[i];
+        if (listener->kind() != EventListener::Kind::Touch || !canReceive(*listener)) {
+            continue;
+        }
         auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener.get());
-        if (listener->kind() != EventListener::Kind::Touch || !canReceive(*listener) || !touchListener->onTouchBegan) {
+        if (!touchListener->onTouchBegan) {
             continue;
         }
         Ptr<Node> keep(listener->node_);

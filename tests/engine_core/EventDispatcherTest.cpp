@@ -133,10 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                         t.keep(stray);
                     }},
         SilenceCase{"NodeRemovedWithCleanup",
-                    [](EventTest& t, EventListenerTouchOneByOne* l, Node* n) {
+                    [](EventTest& t, EventListenerTouchOneByOne*, Node* n) {
                         t.keep(Ptr<Node>(n));
-                        n->removeFromParent(true);
-                        EXPECT_FALSE(l->isRegistered());
+                        n->removeFromParent(true); // unregisters and releases the listener
                     }}),
     [](const ::testing::TestParamInfo<SilenceCase>& info) { return info.param.name; });
 
