@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -98,9 +99,14 @@ TEST(ParticleFileTest, DescribesAShortFadingBurstOfOurOwnStar)
     const double duration = std::stod(values["duration"]);
     EXPECT_GE(duration, 0.3);
     EXPECT_LE(duration, 1.0);
-    const int particles = std::stoi(values["maxParticles"]);
-    EXPECT_GE(particles, 12);
-    EXPECT_LE(particles, 100);
+    // A few dozen particles over the burst, at the stated rate or the one editors derive.
+    const double life = std::stod(values["particleLifespan"]);
+    const double maxParticles = std::stod(values["maxParticles"]);
+    const double rate =
+        values.count("emissionRate") != 0 ? std::stod(values["emissionRate"]) : maxParticles / life;
+    const double emitted = std::min(maxParticles, rate * duration);
+    EXPECT_GE(emitted, 20.0);
+    EXPECT_LE(emitted, 80.0);
     EXPECT_EQ(std::stod(values["finishColorAlpha"]), 0.0);
     EXPECT_FALSE(PixelImage::load(assetPath(values["textureFileName"])).empty())
         << values["textureFileName"];
