@@ -1,7 +1,7 @@
 // The headless backend's frame and clock rules, and the window backend's event translation.
 #include <gtest/gtest.h>
 
-#include "NamedCase.h"
+#include "support/NamedCase.h"
 #include "RenderTestSupport.h"
 #include "engine/core/KeyCode.h"
 #include "engine/platform/sdl/SdlInput.h"

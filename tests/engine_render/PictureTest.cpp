@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "NamedCase.h"
+#include "support/NamedCase.h"
 #include "RenderTestSupport.h"
 #include "engine/render/sdl/SdlImages.h"
 

@@ -2,7 +2,7 @@
 // drawing order and nested clips, on the headless backend.
 #include <gtest/gtest.h>
 
-#include "NamedCase.h"
+#include "support/NamedCase.h"
 #include "RenderTestSupport.h"
 
 namespace rendertest {

@@ -1,7 +1,7 @@
 // Text rasterising: sizes, lines, outline, shadow, alignment, shrink-to-fit, fonts and fallbacks.
 #include <gtest/gtest.h>
 
-#include "NamedCase.h"
+#include "support/NamedCase.h"
 #include "RenderTestSupport.h"
 #include "engine/render/sdl/SdlTextRenderer.h"
 
