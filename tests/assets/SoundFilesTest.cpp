@@ -117,6 +117,13 @@ TEST_F(SoundFileTest, MusicLoopsWithoutAClick)
     EXPECT_LT(peak(music.samples, 0, 64), nearSilence);
     EXPECT_LT(peak(music.samples, n - 64, n), nearSilence);
     EXPECT_LT(std::abs(music.samples.front() - music.samples.back()), nearSilence);
+    // And the quiet stretch around the seam is short enough not to be heard as a gap.
+    const auto audible = [&](std::int16_t s) { return std::abs(static_cast<int>(s)) > nearSilence; };
+    const auto first = std::find_if(music.samples.begin(), music.samples.end(), audible);
+    const auto last = std::find_if(music.samples.rbegin(), music.samples.rend(), audible);
+    const double gap = static_cast<double>((first - music.samples.begin())
+                                           + (last - music.samples.rbegin())) / frequency_;
+    EXPECT_LT(gap, 0.15);
 }
 
 } // namespace
