@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineHarness.h"
+#include "support/EngineHarness.h"
 #include "engine/core/ActionEase.h"
 #include "engine/core/ActionGroup.h"
 #include "engine/core/ActionInstant.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineHarness.h"
+#include "support/EngineHarness.h"
 #include "engine/core/ActionGroup.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"

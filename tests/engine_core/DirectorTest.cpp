@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "EngineHarness.h"
-#include "RecordingRenderer.h"
+#include "support/EngineHarness.h"
+#include "support/RecordingRenderer.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EventListenerKeyboard.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineHarness.h"
+#include "support/EngineHarness.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Scene.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineHarness.h"
+#include "support/EngineHarness.h"
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Scene.h"
 

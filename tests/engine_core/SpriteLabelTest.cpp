@@ -1,8 +1,8 @@
 // Sprites and labels: picture sources, the texture and frame caches, failures, lazy text rendering.
 #include <gtest/gtest.h>
 
-#include "EngineHarness.h"
-#include "RecordingRenderer.h"
+#include "support/EngineHarness.h"
+#include "support/RecordingRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Label.h"
 #include "engine/core/Sprite.h"
