@@ -189,5 +189,16 @@ TEST_F(SceneDrawingTest, NodeTreeDrawsIntoARenderTarget)
     expectPixels(image, {{20, 20, red}, {44, 20, green}, {20, 44, blue}, {44, 44, white}});
 }
 
+TEST_F(SceneDrawingTest, SpriteOfAMissingOrBrokenPictureIsNullWithOneLogLine)
+{
+    std::filesystem::resize_file(folder_.path() / "Red.png", 30);
+    for (const std::string file : {"Missing.png", "Red.png"}) {
+        harness_->clearLog();
+        EXPECT_FALSE(Sprite::create(file)) << file;
+        ASSERT_EQ(harness_->logLines().size(), 1u) << file;
+        EXPECT_NE(harness_->logLines()[0].find(file), std::string::npos) << harness_->logLines()[0];
+    }
+}
+
 } // namespace
 } // namespace rendertest
