@@ -37,8 +37,10 @@ float longest(const ActionGroup::Parts& parts)
 
 } // namespace
 
-ActionGroup::ActionGroup(Parts parts, float duration) : FiniteTimeAction(duration), parts_(std::move(parts))
+ActionGroup::ActionGroup(Parts parts, bool together)
+    : FiniteTimeAction(0.0f), parts_(withoutGaps(std::move(parts)))
 {
+    duration_ = together ? longest(parts_) : total(parts_);
 }
 
 void ActionGroup::stop()
@@ -54,11 +56,6 @@ void ActionGroup::stop()
 Ptr<Sequence> Sequence::create(Parts parts)
 {
     return make<Sequence>(std::move(parts));
-}
-
-Sequence::Sequence(Parts parts) : ActionGroup(withoutGaps(std::move(parts)), 0.0f)
-{
-    duration_ = total(parts_);
 }
 
 void Sequence::startWithTarget(Node* target)
@@ -129,11 +126,6 @@ void Sequence::update(float t)
 Ptr<Spawn> Spawn::create(Parts parts)
 {
     return make<Spawn>(std::move(parts));
-}
-
-Spawn::Spawn(Parts parts) : ActionGroup(withoutGaps(std::move(parts)), 0.0f)
-{
-    duration_ = longest(parts_);
 }
 
 void Spawn::startWithTarget(Node* target)

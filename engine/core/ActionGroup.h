@@ -25,7 +25,8 @@ public:
     void stop() override;
 
 protected:
-    ActionGroup(Parts parts, float duration);
+    // together: the parts run at once (the duration is the longest part's), else one after another.
+    ActionGroup(Parts parts, bool together);
 
     Parts parts_;
 };
@@ -35,7 +36,7 @@ public:
     static Ptr<Sequence> create(Parts parts);
     template <class... Part>
     static Ptr<Sequence> create(const Part&... parts) { return create(list(parts...)); }
-    explicit Sequence(Parts parts);
+    explicit Sequence(Parts parts) : ActionGroup(std::move(parts), false) {}
 
     void startWithTarget(Node* target) override;
     void step(float dt) override;
@@ -55,7 +56,7 @@ public:
     static Ptr<Spawn> create(Parts parts);
     template <class... Part>
     static Ptr<Spawn> create(const Part&... parts) { return create(list(parts...)); }
-    explicit Spawn(Parts parts);
+    explicit Spawn(Parts parts) : ActionGroup(std::move(parts), true) {}
 
     void startWithTarget(Node* target) override;
     void step(float dt) override;

@@ -2,11 +2,8 @@
 #include "EngineHarness.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Label.h"
-#include "engine/core/Sprite.h"
 
 namespace test {
 namespace {
@@ -25,27 +22,6 @@ void collect(engine::Node* node, const std::function<bool(engine::Node*)>& predi
             return;
         }
         collect(child.get(), predicate, found, firstOnly);
-    }
-}
-
-void dumpNode(const engine::Node* node, int depth, std::string& out)
-{
-    char line[256];
-    engine::Vec2 p = node->getPosition();
-    std::snprintf(line, sizeof line, "%*s%s tag=%d z=%d pos=(%g,%g)", depth * 2, "", node->typeName(),
-                  node->getTag(), node->getLocalZOrder(), p.x, p.y);
-    out += line;
-    if (auto* sprite = dynamic_cast<const engine::Sprite*>(node)) {
-        out += " picture=" + sprite->pictureName();
-    } else if (auto* label = dynamic_cast<const engine::Label*>(node)) {
-        out += " text=\"" + label->getString() + "\"";
-    }
-    if (!node->isVisible()) {
-        out += " hidden";
-    }
-    out += "\n";
-    for (const engine::Ptr<engine::Node>& child : node->getChildren()) {
-        dumpNode(child.get(), depth + 1, out);
     }
 }
 
@@ -177,15 +153,6 @@ bool EngineHarness::logContains(const std::string& text) const
         }
     }
     return false;
-}
-
-std::string dumpTree(const engine::Node* root)
-{
-    std::string out;
-    if (root) {
-        dumpNode(root, 0, out);
-    }
-    return out;
 }
 
 } // namespace test

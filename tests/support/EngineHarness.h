@@ -80,7 +80,4 @@ private:
     engine::Graphics* previousGraphics_ = nullptr;
 };
 
-// One line per node, indented by depth: type, tag, position, and the picture or text it shows.
-std::string dumpTree(const engine::Node* root);
-
 } // namespace test
