@@ -23,15 +23,16 @@ class BackendSink {
 public:
     virtual ~BackendSink() = default;
 
-    virtual void touchDown(int id, Vec2 viewPixel) { (void)id, (void)viewPixel; }
-    virtual void touchMove(int id, Vec2 viewPixel) { (void)id, (void)viewPixel; }
-    virtual void touchUp(int id, Vec2 viewPixel) { (void)id, (void)viewPixel; }
-    virtual void keyDown(int code) { (void)code; }
-    virtual void keyUp(int code) { (void)code; }
+    // Each does nothing unless overridden.
+    virtual void touchDown(int /*id*/, Vec2 /*viewPixel*/) {}
+    virtual void touchMove(int /*id*/, Vec2 /*viewPixel*/) {}
+    virtual void touchUp(int /*id*/, Vec2 /*viewPixel*/) {}
+    virtual void keyDown(int /*code*/) {}
+    virtual void keyUp(int /*code*/) {}
     virtual void enteredBackground() {}
     virtual void willEnterForeground() {}
     virtual void quitRequested() {}
-    virtual void viewResized(Size pixels) { (void)pixels; }
+    virtual void viewResized(Size /*pixels*/) {}
 };
 
 // What every backend is made with.

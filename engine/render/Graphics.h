@@ -32,12 +32,7 @@ public:
     virtual Ptr<Texture> createTexture(const Image& image, const std::string& name) = 0;
     virtual TextImage renderText(const std::string& text, const TextStyle& style) = 0;
     // An off-screen target of the given pixel size; null where the backend has none.
-    virtual Ptr<RenderTarget> createRenderTarget(int width, int height)
-    {
-        (void)width;
-        (void)height;
-        return nullptr;
-    }
+    virtual Ptr<RenderTarget> createRenderTarget(int /*width*/, int /*height*/) { return nullptr; }
 };
 
 } // namespace engine

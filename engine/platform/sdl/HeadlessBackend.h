@@ -26,7 +26,7 @@ public:
     HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
     Size viewSize() const override { return view_; }
-    void pollEvents(BackendSink& sink) override { (void)sink; }
+    void pollEvents(BackendSink& /*sink*/) override {}
     double clockSeconds() const override { return clock_; }
     void advanceClock(double seconds) { clock_ += seconds; }
 
