@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/Director.h"
 #include "engine/core/Engine.h"
@@ -37,7 +38,7 @@ void turn(float degrees, float& cosine, float& sine)
         sine = sines[quarter];
         return;
     }
-    double radians = static_cast<double>(degrees) * M_PI / 180.0;
+    double radians = static_cast<double>(degrees) * std::numbers::pi / 180.0;
     cosine = static_cast<float>(std::cos(radians));
     sine = static_cast<float>(std::sin(radians));
 }
