@@ -1,8 +1,9 @@
-// Saved progress on a recording store: only ever raised, every write flushed at once.
+// Saved progress on the in-memory store: only ever raised, every write flushed at once.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Store.h"
@@ -10,44 +11,34 @@
 
 namespace {
 
-// Keeps values by key and notes whether anything written is still waiting for a flush.
-class RecordingStore : public engine::Store
+// The engine's in-memory store, watched: notes whether anything written still waits for a flush.
+class FlushWatchingStore : public engine::Store
 {
 public:
-    bool getBool(const std::string& key) const override { return get(key) != 0; }
-    int getInt(const std::string& key) const override { return static_cast<int>(get(key)); }
-    float getFloat(const std::string& key) const override { return static_cast<float>(get(key)); }
-    void setBool(const std::string& key, bool value) override { set(key, Type::Bool, value); }
-    void setInt(const std::string& key, int value) override { set(key, Type::Int, value); }
-    void setFloat(const std::string& key, float value) override { set(key, Type::Float, value); }
-    void flush() override { unflushed_ = false; }
-
-    std::vector<Entry> entries() const override
+    bool getBool(const std::string& key) const override { return store_->getBool(key); }
+    int getInt(const std::string& key) const override { return store_->getInt(key); }
+    float getFloat(const std::string& key) const override { return store_->getFloat(key); }
+    void setBool(const std::string& key, bool value) override { wrote(); store_->setBool(key, value); }
+    void setInt(const std::string& key, int value) override { wrote(); store_->setInt(key, value); }
+    void setFloat(const std::string& key, float value) override { wrote(); store_->setFloat(key, value); }
+    void flush() override
     {
-        std::vector<Entry> all;
-        for (const auto& [key, entry] : values_) {
-            all.push_back(entry);
-        }
-        return all;
+        unflushed_ = false;
+        store_->flush();
     }
+    std::vector<Entry> entries() const override { return store_->entries(); }
 
     bool unflushed() const { return unflushed_; }
     int writes() const { return writes_; }
 
 private:
-    double get(const std::string& key) const
+    void wrote()
     {
-        auto found = values_.find(key);
-        return found == values_.end() ? 0 : found->second.value;
-    }
-    void set(const std::string& key, Type type, double value)
-    {
-        values_[key] = Entry{key, type, value};
         unflushed_ = true;
         ++writes_;
     }
 
-    std::map<std::string, Entry> values_;
+    std::unique_ptr<engine::Store> store_ = engine::Store::inMemory();
     bool unflushed_ = false;
     int writes_ = 0;
 };
@@ -62,7 +53,7 @@ protected:
         engine::Engine::get().setStore(nullptr);
     }
 
-    RecordingStore store_;
+    FlushWatchingStore store_;
 };
 
 TEST_F(Progress, ReachLevelIsOnlyRaised)
