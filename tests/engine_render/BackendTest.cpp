@@ -31,6 +31,18 @@ TEST_F(HeadlessTest, DrawsOnlyWhenAPictureIsAskedFor)
     EXPECT_EQ(frame.pixel(150, 50), black); // cleared to opaque black
 }
 
+TEST(HeadlessBackendTest, TexturesMayOutliveTheirBackend)
+{
+    auto backend = engine::HeadlessBackend::create();
+    ASSERT_NE(backend, nullptr);
+    engine::Ptr<engine::Texture> texture = backend->graphics().createTexture(solidImage(4, 4, red), "red");
+    engine::Ptr<engine::RenderTarget> target = backend->graphics().createRenderTarget(4, 4);
+    backend.reset();
+    EXPECT_EQ(texture->pixelSize(), Size(4, 4));
+    texture.reset(); // nothing left to destroy: SDL freed it with the renderer
+    target.reset();
+}
+
 TEST_F(HeadlessTest, ClockMovesOnlyWhenAdvanced)
 {
     EXPECT_EQ(backend().clockSeconds(), 0.0);

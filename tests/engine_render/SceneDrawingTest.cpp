@@ -189,6 +189,26 @@ TEST_F(SceneDrawingTest, NodeTreeDrawsIntoARenderTarget)
     expectPixels(image, {{20, 20, red}, {44, 20, green}, {20, 44, blue}, {44, 44, white}});
 }
 
+// The fade veil is the director's 1 x 1 white texture tinted black and stretched over the view.
+TEST_F(SceneDrawingTest, FadeDarkensToBlackHalfWayAndBack)
+{
+    Sprite* backdrop = addSprite(scene_.get(), "White.png", Vec2(100, 100));
+    backdrop->setScale(10);
+    Ptr<engine::Scene> next = engine::Scene::create();
+    addSprite(next.get(), "White.png", Vec2(100, 100))->setScale(10);
+    harness_->director().replaceScene(next, 1.0f);
+    struct Moment {
+        int frames; // since the previous moment
+        int lowest, highest; // grey level at the centre
+    };
+    for (const Moment& m : {Moment{16, 100, 160}, Moment{15, 0, 12}, Moment{29, 240, 255}}) {
+        harness_->step(m.frames);
+        Color4B centre = frame().pixel(100, 100);
+        EXPECT_GE(centre.r, m.lowest) << describe(centre) << " after " << harness_->director().frameCount();
+        EXPECT_LE(centre.r, m.highest) << describe(centre) << " after " << harness_->director().frameCount();
+    }
+}
+
 TEST_F(SceneDrawingTest, SpriteOfAMissingOrBrokenPictureIsNullWithOneLogLine)
 {
     std::filesystem::resize_file(folder_.path() / "Red.png", 30);

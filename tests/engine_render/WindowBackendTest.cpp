@@ -115,6 +115,16 @@ TEST(WindowBackendTest, OpensAWindowDrawsAFrameAndReadsItBack)
     KeySink sink;
     backend->pollEvents(sink);
     EXPECT_EQ(sink.keys, std::vector<int>{6});
+
+    // The X server answers a resize in its own time: poll a bounded number of rounds for it.
+    SDL_SetWindowSize(backend->window(), 200, 150);
+    for (int round = 0; round < 300 && sink.sizes.empty(); ++round) {
+        SDL_Delay(5);
+        backend->pollEvents(sink);
+    }
+    ASSERT_EQ(sink.sizes, std::vector<Size>{Size(200, 150)});
+    EXPECT_EQ(backend->viewSize(), Size(200, 150));
+    EXPECT_EQ(backend->readFrame().width, 200);
 }
 
 } // namespace
