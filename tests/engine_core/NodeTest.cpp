@@ -316,6 +316,25 @@ TEST(NodeOwnership, NodeMayRemoveItselfFromItsOwnActionCallBack)
     EXPECT_EQ(after, 0);
 }
 
+// The victim's actions come later in the same pass; they are skipped, not stepped on a dead node.
+TEST(NodeOwnership, CallBackMayRemoveAnotherNodeWhoseActionsAreDue)
+{
+    test::EngineHarness harness;
+    Ptr<Scene> scene = Scene::create();
+    Node* killer = scene->addChild(Node::create());
+    bool destroyed = false;
+    Probe* victim = scene->addChild(make<Probe>());
+    victim->destroyed = &destroyed;
+    harness.runScene(scene);
+    killer->runAction(CallFunc::create([victim] { victim->removeFromParent(); }));
+    int victimSteps = 0;
+    victim->runAction(RepeatForever::create(CallFunc::create([&] { ++victimSteps; })));
+    harness.step(3);
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(victimSteps, 0);
+    EXPECT_EQ(harness.director().actionManager().nodeCount(), 0u);
+}
+
 TEST(NodeOwnership, RemoveSelfActionAndTimerRemoval)
 {
     test::EngineHarness harness;
