@@ -93,8 +93,9 @@ Playarea* PlayFixture::startLevel(int level, int secondsLeft)
 {
     CurrentLevel = level;
     TotalSeconds = secondsLeft;
-    harness_.runScene(Playarea::createScene());
-    screen_ = static_cast<Playarea*>(harness_.findByType("Playarea"));
+    scene_ = Playarea::createScene();
+    harness_.runScene(scene_);
+    screen_ = static_cast<Playarea*>(scene_->getChildAt(0));
     return screen_;
 }
 
@@ -181,18 +182,18 @@ int PlayFixture::restingAngleOf(int boxIndex) const
 void PlayFixture::drag(engine::Vec2 from, engine::Vec2 to)
 {
     harness_.touchDown(from);
-    harness_.step();
+    step();
     harness_.touchMove(to);
-    harness_.step();
+    step();
     harness_.touchUp(to);
-    harness_.step();
+    step();
 }
 
 void PlayFixture::tap(engine::Vec2 at)
 {
     harness_.touchDown(at);
     harness_.touchUp(at);
-    harness_.step();
+    step();
 }
 
 void PlayFixture::layPiece(int kind, int boxIndex)
@@ -225,10 +226,34 @@ void PlayFixture::layStoredSolution()
     }
 }
 
+bool PlayFixture::winLevelOne()
+{
+    startLevel(1);
+    setTrayAngles(0);
+    for (int b = 0; b < boxCount; ++b) {
+        layPiece(b + 1, b);
+    }
+    return framesUntil([&] { return won(); }, 2 * 60) >= 0;
+}
+
 void PlayFixture::setTrayAngles(float angle)
 {
     for (int kind = 1; kind <= pieceKindCount; ++kind) {
         trayPiece(kind)->setRotation(angle);
+    }
+}
+
+void PlayFixture::step(int frames)
+{
+    for (int i = 0; i < frames; ++i) {
+        harness_.step();
+        std::uint64_t now = harness_.director().frameCount();
+        if (wonFrame_ == 0 && won()) {
+            wonFrame_ = now;
+        }
+        if (outcomeFrame_ == 0 && overlay(Playarea::outcomeTag)) {
+            outcomeFrame_ = now;
+        }
     }
 }
 
@@ -238,7 +263,7 @@ int PlayFixture::framesUntil(const std::function<bool()>& condition, int limit)
         if (condition()) {
             return frames;
         }
-        harness_.step();
+        step();
     }
     return -1;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -70,19 +72,33 @@ protected:
     void turnTo(int box, int angle);
     // Lays the stored solution of the running level (PieceIndex, PieceRotation) through touches.
     void layStoredSolution();
+    // Starts level 1 and wins it with four drops at angle 0; true once the win has been recognised.
+    bool winLevelOne();
     // Sets every tray piece's angle, so a test does not depend on the random start angles.
     void setTrayAngles(float angle);
     bool isParked(const engine::Node* node) const { return node->getPosition() == Playarea::parkedPosition; }
 
-    void seconds(float duration) { harness_.advance(duration); }
+    // Frames of 1/60 s; each one also notes when the level was won and when an outcome overlay came.
+    void step(int frames = 1);
+    void seconds(float duration) { step(static_cast<int>(std::lround(duration * 60))); }
     // Steps until the condition holds; the number of frames stepped, or -1 after `limit` frames.
     int framesUntil(const std::function<bool()>& condition, int limit);
+    bool won() const { return background()->getOpacity() == 254; }
+    // The frame (director's count) at which the win latch was first seen set, and the outcome
+    // overlay (tag 555) first seen; 0 while not seen.
+    std::uint64_t wonFrame() const { return wonFrame_; }
+    std::uint64_t outcomeFrame() const { return outcomeFrame_; }
 
     EngineHarness harness_;
     MemoryStore store_;
     engine::AudioPlayer audio_;
     engine::Random random_{randomSeed};
+    engine::Ptr<engine::Scene> scene_;
     Playarea* screen_ = nullptr;
+
+private:
+    std::uint64_t wonFrame_ = 0;
+    std::uint64_t outcomeFrame_ = 0;
 };
 
 } // namespace test

@@ -58,6 +58,19 @@ TEST_F(PieceHandling, BoxHoldingAPieceIsSkipped)
     EXPECT_TRUE(isParked(dragImage()));
 }
 
+// A kind lying on a box is not in the tray: a tap on its empty tray place picks nothing up.
+TEST_F(PieceHandling, LaidPieceIsNotPickedUpFromTheTray)
+{
+    startLevel(3);
+    engine::Vec2 trayPlace = worldPosition(trayPiece(1));
+    layPiece(1, 0);
+    drag(trayPlace, box(1)->getPosition());
+
+    EXPECT_FALSE(trayPiece(1)->isVisible());
+    EXPECT_FALSE(piece(1)->isVisible());
+    EXPECT_EQ(piece(0)->getTag(), 1);
+}
+
 // The drag ends where it began, far from every box: the tray piece shows again on the next
 // frame, the drag image is off screen from then on, and the touch-up is logged.
 TEST_F(PieceHandling, TapOnTrayPieceReturnsItAtOnce)
@@ -67,7 +80,7 @@ TEST_F(PieceHandling, TapOnTrayPieceReturnsItAtOnce)
     harness_.touchDown(at);
     harness_.touchUp(at);
     EXPECT_FALSE(trayPiece(3)->isVisible());
-    harness_.step();
+    step();
 
     EXPECT_TRUE(trayPiece(3)->isVisible());
     EXPECT_TRUE(isParked(dragImage()));

@@ -22,7 +22,7 @@ protected:
     {
         std::vector<engine::Vec2> path;
         for (int i = 0; i < frames; ++i) {
-            harness_.step();
+            step();
             path.push_back(hand()->getPosition());
         }
         return path;
@@ -88,7 +88,7 @@ TEST_P(HintChoice, HandPointsAtTheFirstApplicableHint)
     float smallest = hand()->getScale();
     for (int i = 0; i < 36; ++i) {
         ASSERT_TRUE(near(hand()->getPosition(), pointed)) << "frame " << i;
-        harness_.step();
+        step();
         smallest = std::min(smallest, hand()->getScale());
     }
     EXPECT_NEAR(smallest, c.box < 0 ? 1.0f : 0.7f, 0.02f);
@@ -101,6 +101,21 @@ INSTANTIATE_TEST_SUITE_P(
                     HintCase{"TurnComesBeforeMove", {1, 0, 0, 0}, {90, 0, 0, 0}, 0, false},
                     HintCase{"SolvedWithAFullTurnLeavesHandParked", {1, 2, 3, 4}, {360, 0, 0, 0}, -1, false}),
     NamedCase());
+
+// 0.5 s into the turn that puts the piece right, the hint moves on to the next tray piece.
+TEST_F(Hints, TurnRefreshesTheHint)
+{
+    startLevel(1);
+    trayPiece(1)->setRotation(270);
+    layPiece(1, 0);
+    seconds(1.4f);
+    ASSERT_TRUE(near(hand()->getPosition(), worldPosition(turnButton(0))));
+
+    tap(worldPosition(turnButton(0)));
+    EXPECT_TRUE(isParked(hand()));
+    int frames = framesUntil([&] { return near(hand()->getPosition(), trayPiece(2)->getPosition()); }, 60);
+    EXPECT_NEAR(frames, 30, 1);
+}
 
 TEST_F(Hints, NoHintOnLevelTwo)
 {

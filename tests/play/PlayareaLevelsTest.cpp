@@ -1,19 +1,16 @@
 // Every level played to its end through touches, and when the win is recognised.
 #include "PlayFixture.h"
 
+#include "desktop/TreeDump.h"
 #include "game/play/LevelCatalogue.h"
 #include "support/NamedCase.h"
 
 namespace test {
 namespace {
 
-constexpr std::uint8_t wonOpacity = 254;
 constexpr float frame = 1.0f / 60.0f;
 
-class EveryLevel : public PlayFixture, public testing::WithParamInterface<int> {
-protected:
-    bool won() const { return background()->getOpacity() == wonOpacity; }
-};
+class EveryLevel : public PlayFixture, public testing::WithParamInterface<int> {};
 
 // The stored solution, laid and turned through the touch path, wins every level; the level
 // complete overlay follows 1.0 s after the check has succeeded.
@@ -22,10 +19,10 @@ TEST_P(EveryLevel, StoredSolutionLaidByTouchWins)
     startLevel(GetParam());
     layStoredSolution();
 
-    ASSERT_GE(framesUntil([&] { return won(); }, 2 * 60), 0) << dumpTree(screen_);
-    EXPECT_EQ(overlay(Playarea::outcomeTag), nullptr);
-    int framesToOverlay = framesUntil([&] { return overlay(Playarea::outcomeTag) != nullptr; }, 2 * 60);
-    EXPECT_NEAR(framesToOverlay * frame, 1.0f, 1.5f * frame);
+    ASSERT_GE(framesUntil([&] { return overlay(Playarea::outcomeTag) != nullptr; }, 3 * 60), 0)
+        << dumpTree(*screen_);
+    ASSERT_NE(wonFrame(), 0u);
+    EXPECT_NEAR(static_cast<float>(outcomeFrame() - wonFrame()) * frame, 1.0f, 1.5f * frame);
 
     engine::Node* complete = overlay(Playarea::outcomeTag);
     ASSERT_NE(complete, nullptr);
@@ -62,19 +59,19 @@ TEST_P(WinAfterSettling, WinWaitsForTheLastAnimation)
     if (c.lastMoveIsTurn) {
         layPiece(4, 3);
         seconds(1.5f);
-        ASSERT_NE(background()->getOpacity(), wonOpacity);
+        ASSERT_FALSE(won());
         lastTouch = worldPosition(turnButton(3));
         harness_.touchDown(lastTouch);
     } else {
         harness_.touchDown(lastTouch);
-        harness_.step();
+        step();
         lastTouch = box(3)->getPosition();
         harness_.touchMove(lastTouch);
-        harness_.step();
+        step();
     }
     harness_.touchUp(lastTouch);
 
-    int frames = framesUntil([&] { return background()->getOpacity() == wonOpacity; }, 3 * 60);
+    int frames = framesUntil([&] { return won(); }, 3 * 60);
     EXPECT_NEAR(frames * frame, c.expectedSeconds, 1.5f * frame);
 }
 
