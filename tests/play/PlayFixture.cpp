@@ -58,25 +58,10 @@ engine::Sprite* childWithPicture(const engine::Node* parent, const std::string& 
 
 } // namespace
 
-std::vector<engine::Store::Entry> MemoryStore::entries() const
-{
-    std::vector<Entry> all;
-    for (const auto& [key, value] : values_) {
-        all.push_back({key, value.first, value.second});
-    }
-    return all;
-}
-
-double MemoryStore::read(const std::string& key) const
-{
-    auto found = values_.find(key);
-    return found == values_.end() ? 0.0 : found->second.second;
-}
-
 PlayFixture::PlayFixture()
 {
     useAssetSizes(harness_.stubGraphics());
-    engine::Engine::get().setStore(&store_);
+    engine::Engine::get().setStore(store_.get());
     engine::Engine::get().setRandom(&random_);
     engine::Engine::get().setAudio(&audio_);
     isGiveRewards = false;

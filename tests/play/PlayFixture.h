@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <memory>
 #include <string>
 
 #include "support/EngineHarness.h"
@@ -19,23 +19,6 @@
 #include "game/play/Playarea.h"
 
 namespace test {
-
-// The key-value store in memory, with no file behind it.
-class MemoryStore : public engine::Store {
-public:
-    bool getBool(const std::string& key) const override { return read(key) != 0; }
-    int getInt(const std::string& key) const override { return static_cast<int>(read(key)); }
-    float getFloat(const std::string& key) const override { return static_cast<float>(read(key)); }
-    void setBool(const std::string& key, bool value) override { values_[key] = {Type::Bool, value ? 1.0 : 0.0}; }
-    void setInt(const std::string& key, int value) override { values_[key] = {Type::Int, double(value)}; }
-    void setFloat(const std::string& key, float value) override { values_[key] = {Type::Float, value}; }
-    void flush() override {}
-    std::vector<Entry> entries() const override;
-
-private:
-    double read(const std::string& key) const;
-    std::map<std::string, std::pair<Type, double>> values_;
-};
 
 class PlayFixture : public testing::Test {
 protected:
@@ -90,7 +73,7 @@ protected:
     std::uint64_t outcomeFrame() const { return outcomeFrame_; }
 
     EngineHarness harness_;
-    MemoryStore store_;
+    std::unique_ptr<engine::Store> store_ = engine::Store::inMemory();
     engine::AudioPlayer audio_;
     engine::Random random_{randomSeed};
     engine::Ptr<engine::Scene> scene_;

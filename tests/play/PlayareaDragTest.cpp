@@ -58,6 +58,25 @@ TEST_F(PieceHandling, BoxHoldingAPieceIsSkipped)
     EXPECT_TRUE(isParked(dragImage()));
 }
 
+TEST_F(PieceHandling, PickUpDropAndTurnSounds)
+{
+    startLevel(3);
+    layPiece(1, 0);
+    seconds(1.5f);
+    tapTurn(0);
+    tap(worldPosition(closeButton(0)));
+
+    std::vector<std::string> files;
+    for (const engine::AudioPlayer::Effect& effect : audio_.effectsPlayed()) {
+        files.push_back(effect.file);
+        EXPECT_FALSE(effect.loop);
+        EXPECT_EQ(effect.pitch, 1.0f);
+        EXPECT_EQ(effect.pan, 0.0f);
+        EXPECT_EQ(effect.gain, 1.0f);
+    }
+    EXPECT_EQ(files, (std::vector<std::string>{"TpaSound1.mp3", "ObjectJoint.mp3", "TpaSound2.mp3", "TpaSound2.mp3"}));
+}
+
 // A kind lying on a box is not in the tray: a tap on its empty tray place picks nothing up.
 TEST_F(PieceHandling, LaidPieceIsNotPickedUpFromTheTray)
 {
