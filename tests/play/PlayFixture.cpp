@@ -3,8 +3,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/core/Engine.h"
 #include "game/app/GameState.h"
@@ -13,31 +11,12 @@
 namespace test {
 namespace {
 
-// The pixel size stored in a PNG file's header, or nothing when the file is not a PNG.
-std::optional<engine::Size> pngSize(const std::filesystem::path& file)
+// The headless backend, finding pictures and fonts among the game's built assets.
+std::unique_ptr<engine::HeadlessBackend> makeBackend()
 {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char header[24] = {};
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || header[1] != 'P' || header[2] != 'N') {
-        return std::nullopt;
-    }
-    auto word = [&header](int at) {
-        return static_cast<float>((std::uint32_t(header[at]) << 24) | (header[at + 1] << 16) |
-                                  (header[at + 2] << 8) | header[at + 3]);
-    };
-    return engine::Size(word(16), word(20));
-}
-
-// Pictures get the sizes of the game's real assets, so hit areas and fits are the real ones;
-// a picture the game does not ship fails to load as it would on a device.
-void useAssetSizes(StubGraphics& graphics)
-{
-    for (const auto& entry : std::filesystem::directory_iterator(GB_ASSET_DIR)) {
-        if (std::optional<engine::Size> size = pngSize(entry.path())) {
-            graphics.setPictureSize(entry.path().filename().string(), *size);
-        }
-    }
-    graphics.setMissing("Animal_0.png");
+    engine::BackendOptions options;
+    options.resolver = [](const std::string& file) { return std::string(GB_ASSET_DIR) + "/" + file; };
+    return engine::HeadlessBackend::create(options);
 }
 
 bool hasPicture(const engine::Node* node, const std::string& prefix)
@@ -59,8 +38,8 @@ engine::Sprite* childWithPicture(const engine::Node* parent, const std::string& 
 } // namespace
 
 PlayFixture::PlayFixture()
+    : backend_(makeBackend()), harness_(HarnessOptions{.graphics = &backend_->graphics()})
 {
-    useAssetSizes(harness_.stubGraphics());
     engine::Engine::get().setStore(store_.get());
     engine::Engine::get().setRandom(&random_);
     engine::Engine::get().setAudio(&audio_);

@@ -1,5 +1,6 @@
-// PlayFixture: a play screen on the headless engine, with the nodes of the screen found through
-// its node tree and the player's touches sent through the director's input entry points.
+// PlayFixture: a play screen on the headless backend with the game's real assets, the nodes of
+// the screen found through its node tree and the player's touches sent through the director's
+// input entry points.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Store.h"
+#include "engine/platform/sdl/HeadlessBackend.h"
 #include "game/play/Playarea.h"
 
 namespace test {
@@ -72,6 +74,7 @@ protected:
     std::uint64_t wonFrame() const { return wonFrame_; }
     std::uint64_t outcomeFrame() const { return outcomeFrame_; }
 
+    std::unique_ptr<engine::HeadlessBackend> backend_;
     EngineHarness harness_;
     std::unique_ptr<engine::Store> store_ = engine::Store::inMemory();
     engine::AudioPlayer audio_;
