@@ -1,8 +1,7 @@
-// The glimmerbox launcher's entry point (the game itself is not wired in yet).
-#include <cstdio>
+// The glimmerbox launcher's entry point.
+#include "desktop/Launcher.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    std::puts("glimmerbox " GB_VERSION ": the game is being built; nothing to play yet.");
-    return 0;
+    return runLauncher(argc, argv, GB_VERSION);
 }

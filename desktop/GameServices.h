@@ -1,0 +1,66 @@
+// GameServices: the platform services a run of the game needs (store, asset files and the
+// writable folder, audio, random source, open-URL, device language, the in-process Java bridge
+// with the host stand-in), made and installed into the engine context, and removed again in
+// reverse order when it goes. The launcher and the game test harness both build on it.
+//
+// The director and the graphics service are the caller's: they depend on the backend. Frame
+// thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "desktop/HostStandIn.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/StandInJavaBridge.h"
+#include "engine/platform/Store.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/render/Graphics.h"
+
+
+struct ServiceOptions {
+    // The store file; empty: a store in memory.
+    std::string storePath;
+    // The writable folder (screenshots); empty: none.
+    std::string writableDir;
+    // Real sound through SDL_mixer; otherwise the silent player, whose state can still be read.
+    bool deviceAudio = false;
+    // Open URLs in the desktop's browser; otherwise they are only recorded.
+    bool desktopUrls = false;
+    // No seed: a random one.
+    std::optional<std::uint32_t> seed;
+    // The device language code; empty: from the environment.
+    std::string languageCode;
+    HostStandIn::Options host;
+};
+
+class GameServices {
+public:
+    explicit GameServices(const ServiceOptions& options);
+    ~GameServices();
+    GameServices(const GameServices&) = delete;
+    GameServices& operator=(const GameServices&) = delete;
+
+    engine::Store& store() { return *store_; }
+    engine::AudioPlayer& audio() { return *audio_; }
+    engine::FileUtils& files() { return files_; }
+    engine::UrlOpener& urlOpener() { return *urlOpener_; }
+    HostStandIn& host() { return host_; }
+    // The in-process Java bridge, which keeps every call the game made.
+    engine::StandInJavaBridge& javaBridge() { return java_; }
+    // Finds packaged pictures and fonts for the graphics service.
+    engine::PathResolver resolver();
+
+private:
+    std::unique_ptr<engine::Store> store_;
+    engine::FileUtils files_;
+    std::unique_ptr<engine::AudioPlayer> audio_;
+    engine::Random random_;
+    std::unique_ptr<engine::UrlOpener> urlOpener_;
+    engine::StandInJavaBridge java_;
+    HostStandIn host_;
+};

@@ -1,0 +1,57 @@
+// ScriptPlayer: plays parsed input-script commands into a running game through the same entry
+// points as real input (design coordinates -> view pixels -> the director's touch and key entry,
+// the application's life-cycle hooks, the host's reward call-back).
+//
+// Use: call runFrame(dt) once a frame before the director steps; it runs every command that is
+// due and returns when one waits for later frames. A tap holds the finger down for one frame; a
+// drag moves once a frame over its seconds and lifts at its end; back and key press and release
+// at once. Frame thread only.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "desktop/Script.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Backend.h"
+
+class ScriptPlayer {
+public:
+    ScriptPlayer(std::vector<ScriptCommand> commands, engine::Director& director, engine::Backend& backend);
+
+    void runFrame(double dt);
+    // Every command has been played.
+    bool finished() const { return next_ >= commands_.size() && !busy(); }
+    // A `quit` has been played.
+    bool quitRequested() const { return quit_; }
+
+private:
+    // A command still running over the coming frames.
+    bool busy() const { return waitLeft_ > 0 || tapPending_ || dragFramesLeft_ > 0; }
+    // Advances the running command by a frame; false while it still runs.
+    bool continueRunning(double dt);
+    void start(const ScriptCommand& command);
+    void startDrag(const ScriptCommand& command);
+    void dragStep();
+
+    void touchDown(engine::Vec2 design);
+    void touchMove(engine::Vec2 design);
+    void touchUp(engine::Vec2 design);
+    void pressKey(int code);
+    void screenshot(const std::string& file);
+    void tree(const std::string& file);
+
+    std::vector<ScriptCommand> commands_;
+    engine::Director& director_;
+    engine::Backend& backend_;
+    std::size_t next_ = 0;
+    bool quit_ = false;
+
+    double waitLeft_ = 0;
+    bool tapPending_ = false;
+    engine::Vec2 tapPoint_;
+    engine::Vec2 dragFrom_;
+    engine::Vec2 dragTo_;
+    int dragFrames_ = 0;
+    int dragFramesLeft_ = 0;
+};

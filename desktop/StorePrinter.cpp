@@ -1,0 +1,34 @@
+// Printing the saved store.
+#include "desktop/StorePrinter.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+std::string formatValue(const engine::Store::Entry& entry)
+{
+    switch (entry.type) {
+    case engine::Store::Type::Bool: return entry.value != 0 ? "bool true" : "bool false";
+    case engine::Store::Type::Int: return "int " + std::to_string(static_cast<long long>(entry.value));
+    case engine::Store::Type::Float: break;
+    }
+    // Floats in their short form: 1, 0.3.
+    char text[32];
+    std::snprintf(text, sizeof text, "float %g", static_cast<double>(static_cast<float>(entry.value)));
+    return text;
+}
+
+} // namespace
+
+void printStore(const engine::Store& store, std::ostream& out)
+{
+    for (const engine::Store::Entry& entry : store.entries()) {
+        out << entry.key << ' ' << formatValue(entry) << '\n';
+    }
+}
+
+std::string storePath(const std::string& dataDir)
+{
+    return (std::filesystem::path(dataDir) / "store.sqlite").string();
+}
