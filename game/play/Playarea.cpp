@@ -25,13 +25,6 @@ constexpr std::array<float, 4> trayStartAngles{0, 90, 180, 360};
 constexpr std::array<engine::Vec2, pieceKindCount> trayPositions{
     engine::Vec2(83, 201), engine::Vec2(243, 201), engine::Vec2(403, 201), engine::Vec2(563, 201)};
 
-std::string numbered(const char* format, int value)
-{
-    char name[64];
-    std::snprintf(name, sizeof name, format, value);
-    return name;
-}
-
 engine::Vec2 halfSize(const engine::Node* node)
 {
     engine::Size size = node->getContentSize();
@@ -48,6 +41,13 @@ engine::Ptr<engine::Scene> Playarea::createScene()
 engine::Ptr<Playarea> Playarea::create()
 {
     return createScreen<Playarea>();
+}
+
+std::string Playarea::numberedPicture(const char* format, int kind)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, format, kind);
+    return name;
 }
 
 void Playarea::InitData()
@@ -104,7 +104,7 @@ void Playarea::createTopPanel()
     }
 
     engine::Sprite* badge = createSprite(topPanel_, "ScorePanel_Timer_3.png", engine::Vec2(56, 1086), 0);
-    levelLabel_ = createLabel(badge, numbered("%d", CurrentLevel), fontFile, 60, engine::Vec2(89, 94),
+    levelLabel_ = createLabel(badge, std::to_string(CurrentLevel), fontFile, 60, engine::Vec2(89, 94),
                               engine::Vec2(0, 0));
     levelLabel_->enableOutline(engine::Color4B{53, 94, 74, 255}, 3);
     captionLabel_ = createLabel(badge, "Level", fontFile, 20, engine::Vec2(88, 58), engine::Vec2(0, 0));
@@ -119,7 +119,8 @@ void Playarea::createBoxPanel()
     tray_[0] = createSprite(trayLayer_, "Piece_Panel.png", engine::Vec2(311, 202), 0);
     engine::Random& random = *engine::Engine::get().random();
     for (int kind = 1; kind <= pieceKindCount; ++kind) {
-        tray_[kind] = createSprite(trayLayer_, numbered("PieceSelection_%d.png", kind).c_str(), engine::Vec2(), 0);
+        std::string picture = numberedPicture("PieceSelection_%d.png", kind);
+        tray_[kind] = createSprite(trayLayer_, picture.c_str(), engine::Vec2(), 0);
         tray_[kind]->setTag(kind);
         tray_[kind]->setRotation(trayStartAngles[random.next() % trayStartAngles.size()]);
     }
@@ -148,14 +149,14 @@ void Playarea::createBox(int box)
     boxes_[box] = boxSprite;
     for (int slot = 0; slot < slotCount; ++slot) {
         int kind = BoxAnimal[box][slot];
-        engine::Sprite* animal = createSprite(boxSprite, numbered("Animal_%d.png", kind).c_str(),
+        engine::Sprite* animal = createSprite(boxSprite, numberedPicture("Animal_%d.png", kind).c_str(),
                                               slotPositions[slot], 0);
         animal->setTag(kind);
         fitToSquare(animal, animalSize);
         animals_[box][slot] = animal;
     }
     int kind = PieceIndex[box];
-    engine::Sprite* piece = createSprite(boxSprite, numbered("UsePieces_%d.png", kind).c_str(),
+    engine::Sprite* piece = createSprite(boxSprite, numberedPicture("UsePieces_%d.png", kind).c_str(),
                                          halfSize(boxSprite), 0);
     piece->setTag(kind);
     piece->setVisible(false);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/Label.h"
@@ -75,6 +76,8 @@ private:
     void createBoxPanel();
     void createBoxes();
     void createBox(int box);
+    // A picture name numbered by a kind, such as "UsePieces_%d.png".
+    static std::string numberedPicture(const char* format, int kind);
 
     // Touch handling.
     bool pressTopPanelButtons();

@@ -2,8 +2,6 @@
 // the drag and the drop.
 #include "game/play/Playarea.h"
 
-#include <cstdio>
-
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/ActionEase.h"
 #include "engine/core/ActionGroup.h"
@@ -28,13 +26,6 @@ void playEffect(const char* file)
     if (engine::AudioPlayer* audio = engine::Engine::get().audio()) {
         audio->playEffect(file, false, 1.0f, 0.0f, 1.0f);
     }
-}
-
-std::string piecePicture(int kind)
-{
-    char name[32];
-    std::snprintf(name, sizeof name, "UsePieces_%d.png", kind);
-    return name;
 }
 
 } // namespace
@@ -123,7 +114,7 @@ void Playarea::pickUp(engine::Sprite* trayPiece)
     trayPiece->setVisible(false);
 
     int kind = trayPiece->getTag();
-    dragSprite_->setPicture(piecePicture(kind));
+    dragSprite_->setPicture(numberedPicture("UsePieces_%d.png", kind));
     dragSprite_->setScale(0.5f);
     dragSprite_->runAction(engine::EaseBounceOut::create(engine::ScaleTo::create(0.5f, 1.0f)));
     dragSprite_->setTag(kind);
@@ -182,7 +173,7 @@ void Playarea::dropOn(int box)
     int kind = dragSprite_->getTag();
     engine::Sprite* piece = pieces_[box];
     piece->setVisible(true);
-    piece->setPicture(piecePicture(kind));
+    piece->setPicture(numberedPicture("UsePieces_%d.png", kind));
     piece->setScale(1.1f);
     piece->setTag(kind);
     piece->runAction(engine::Sequence::create(engine::EaseBounceInOut::create(engine::ScaleTo::create(0.3f, 1.0f)),
