@@ -24,18 +24,18 @@
 
 struct ServiceOptions {
     // The store file; empty: a store in memory.
-    std::string storePath;
+    std::string storePath{};
     // The writable folder (screenshots); empty: none.
-    std::string writableDir;
+    std::string writableDir{};
     // Real sound through SDL_mixer; otherwise the silent player, whose state can still be read.
     bool deviceAudio = false;
     // Open URLs in the desktop's browser; otherwise they are only recorded.
     bool desktopUrls = false;
     // No seed: a random one.
-    std::optional<std::uint32_t> seed;
+    std::optional<std::uint32_t> seed{};
     // The device language code; empty: from the environment.
-    std::string languageCode;
-    HostStandIn::Options host;
+    std::string languageCode{};
+    HostStandIn::Options host{};
 };
 
 class GameServices {

@@ -19,9 +19,9 @@ public:
     struct Options {
         // Seconds after which an asked-for rewarded video pays out; none: only an explicit
         // reward call-back pays out (headless runs and tests).
-        std::optional<double> rewardDelay;
+        std::optional<double> rewardDelay{};
         // Called when the game asks for the exit dialog; empty: the dialog only logs.
-        std::function<void()> exitDialog;
+        std::function<void()> exitDialog{};
     };
 
     explicit HostStandIn(Options options) : options_(std::move(options)) {}

@@ -1,0 +1,63 @@
+// The host stand-in: log lines, the timed reward of windowed runs, the exit dialog.
+#include <gtest/gtest.h>
+
+#include "desktop/HostStandIn.h"
+#include "engine/core/Log.h"
+#include "game/app/GameState.h"
+#include "game/bridge/JNIConnect.h"
+
+namespace {
+
+class HostStandInTest : public testing::Test {
+protected:
+    HostStandInTest()
+    {
+        previous_ = engine::setLogSink([this](const std::string& line) { log_.push_back(line); });
+        isGiveRewards = false;
+    }
+    ~HostStandInTest() override { engine::setLogSink(previous_); }
+
+    void ask(const char* className, const char* method) { bridge_.callStaticVoid(className, method, "()V"); }
+
+    engine::StandInJavaBridge bridge_;
+    std::vector<std::string> log_;
+    engine::LogSink previous_;
+};
+
+TEST_F(HostStandInTest, RewardedVideoPaysOutAfterTheDelay)
+{
+    HostStandIn host({.rewardDelay = 2.0});
+    host.attach(bridge_);
+    host.update(1.0);
+    ask(JNIConnect::AdsClass, "showVideoAd");
+    host.update(2.9);
+    EXPECT_FALSE(isGiveRewards);
+    host.update(3.0);
+    EXPECT_TRUE(isGiveRewards);
+    isGiveRewards = false;
+    host.update(10.0);
+    EXPECT_FALSE(isGiveRewards) << "one video, one reward";
+    EXPECT_EQ(log_, (std::vector<std::string>{"host: showVideoAd", "host: reward granted"}));
+}
+
+TEST_F(HostStandInTest, WithoutADelayOnlyTheExplicitRewardPays)
+{
+    HostStandIn host({});
+    host.attach(bridge_);
+    ask(JNIConnect::AdsClass, "showVideoAd");
+    host.update(100.0);
+    EXPECT_FALSE(isGiveRewards);
+}
+
+TEST_F(HostStandInTest, ExitDialogEndsTheRunWhenAllowed)
+{
+    int exits = 0;
+    HostStandIn host({.exitDialog = [&exits] { ++exits; }});
+    host.attach(bridge_);
+    ask(JNIConnect::MainClass, "showExitDialog");
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(bridge_.callStaticVoid(JNIConnect::MainClass, "shareImage", "(Ljava/lang/String;)V", "/d/Image_Save_7.png"));
+    EXPECT_EQ(log_.back(), "host: shareImage /d/Image_Save_7.png");
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+// The glimmerbox launcher end to end, as a child process: headless scripted runs, the tree dump
+// and the screenshot, the printed store, and the errors for bad flags and bad scripts.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include "ChildProcess.h"
+#include "GameHarness.h"
+#include "NamedCase.h"
+
+namespace {
+
+const std::string Launcher = std::string(GB_BIN_DIR) + "/glimmerbox";
+
+class LauncherTest : public testing::Test {
+protected:
+    // A headless run on the test's data folder, playing `script` from standard input.
+    ChildResult play(const std::string& script, std::vector<std::string> extra = {})
+    {
+        std::vector<std::string> arguments{"--headless", "--data-dir", data_.path(), "--seed", "7", "--script", "-"};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return runChild(Launcher, arguments, script);
+    }
+
+    test::TempFolder data_;
+    test::TempFolder out_;
+};
+
+TEST_F(LauncherTest, SplashHandsOverAfterTwoSecondsInATreeDump)
+{
+    std::string script = "wait 1\ntree " + out_.file("splash.txt") + "\ntap 320 568\nwait 1.5\ntree " +
+                         out_.file("main.txt") + "\n";
+    ChildResult run = play(script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    std::string splash = readFile(out_.file("splash.txt"));
+    EXPECT_EQ(splash.rfind("Scene ", 0), 0u) << splash;
+    EXPECT_NE(splash.find("\n  SplashScreen "), std::string::npos) << splash;
+    EXPECT_NE(splash.find("image=Splash.png"), std::string::npos) << splash;
+
+    std::string main = readFile(out_.file("main.txt"));
+    EXPECT_NE(main.find("\n  MainScreen "), std::string::npos) << main;
+    EXPECT_EQ(main.find("SplashScreen"), std::string::npos) << main;
+}
+
+TEST_F(LauncherTest, ScreenshotIsAnRgbPictureOfTheView)
+{
+    ChildResult run = play("wait 0.5\nscreenshot " + out_.file("shot.png") + "\n", {"--window", "320x568"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    SDL_Surface* picture = IMG_Load(out_.file("shot.png").c_str());
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    EXPECT_EQ(picture->w, 320);
+    EXPECT_EQ(picture->h, 568);
+    EXPECT_EQ(picture->format->BytesPerPixel, 3) << "saved without alpha";
+    // The splash picture covers the view: the middle is not the black of an empty frame.
+    const auto* middle = static_cast<const Uint8*>(picture->pixels) + (picture->h / 2) * picture->pitch +
+                         (picture->w / 2) * 3;
+    EXPECT_GT(middle[0] + middle[1] + middle[2], 0);
+    SDL_FreeSurface(picture);
+}
+
+TEST_F(LauncherTest, FirstLaunchStoreIsPrintedSortedAfterTheRun)
+{
+    ChildResult run = play("wait 0.1\n", {"--lang", "es", "--print-store"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string expected = "CurrentLanguage int 8\n"
+                           "IsInit bool true\n"
+                           "ReachLevel int 1\n"
+                           "TotalCoins int 100\n"
+                           "adScaleRation float 1\n"
+                           "isGameLaunchFirstTime bool true\n"
+                           "isLevelLocked1 bool true\n"
+                           "isLevelLocked10 bool true\n"
+                           "isLevelLocked11 bool true\n"
+                           "isLevelLocked2 bool true\n"
+                           "isLevelLocked3 bool true\n"
+                           "isLevelLocked4 bool true\n"
+                           "isLevelLocked5 bool true\n"
+                           "isLevelLocked6 bool true\n"
+                           "isLevelLocked7 bool true\n"
+                           "isLevelLocked8 bool true\n"
+                           "isLevelLocked9 bool true\n";
+    EXPECT_EQ(run.out, expected);
+
+    // Printing alone shows the saved store without running the game.
+    ChildResult printed = runChild(Launcher, {"--data-dir", data_.path(), "--print-store"});
+    EXPECT_EQ(printed.exitCode, 0) << printed.err;
+    EXPECT_EQ(printed.out, expected);
+    EXPECT_EQ(printed.err.find("Portrait"), std::string::npos) << "the game did not run";
+}
+
+TEST_F(LauncherTest, HeadlessRunLogsItsLaunchAndEndsWithTheScript)
+{
+    ChildResult run = play("wait 0.2\n", {"--window", "1136x640"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("Landscape"), std::string::npos) << run.err;
+}
+
+TEST(LauncherInfoTest, HelpAndVersion)
+{
+    ChildResult help = runChild(Launcher, {"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("usage: glimmerbox", 0), 0u) << help.out;
+    ChildResult version = runChild(Launcher, {"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("glimmerbox ", 0), 0u) << version.out;
+}
+
+struct BadCase {
+    std::string name;
+    std::vector<std::string> arguments;
+    std::string script; // fed to standard input
+    std::string firstLine;
+    bool withUsage;
+};
+
+class LauncherErrorTest : public testing::TestWithParam<BadCase> {};
+
+TEST_P(LauncherErrorTest, OneLineNamingTheFaultThenExitTwo)
+{
+    const BadCase& c = GetParam();
+    ChildResult run = runChild(Launcher, c.arguments, c.script);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.firstLine);
+    EXPECT_EQ(run.err.find("usage: glimmerbox") != std::string::npos, c.withUsage) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LauncherErrorTest,
+    testing::Values(
+        BadCase{"UnknownFlag", {"--bogus"}, "", "glimmerbox: unknown option --bogus", true},
+        BadCase{"BadWindowSize", {"--headless", "--window", "12"}, "", "glimmerbox: bad value for --window: '12'", true},
+        BadCase{"MissingValue", {"--headless", "--seed"}, "", "glimmerbox: --seed needs a value", true},
+        BadCase{"BadScriptLine", {"--headless", "--script", "-"}, "wait 1\ntap 10\n",
+                "glimmerbox: script:2: tap needs 2 arguments, got 1", false},
+        BadCase{"MissingScriptFile", {"--headless", "--script", "/nonexistent/run.txt"}, "",
+                "glimmerbox: cannot read the script /nonexistent/run.txt", false}),
+    NamedCase());
+
+} // namespace
