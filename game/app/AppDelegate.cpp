@@ -13,6 +13,7 @@
 #include "game/app/GameState.h"
 #include "game/app/Progress.h"
 #include "game/app/SplashScreen.h"
+#include "game/toolkit/VxMultiLanguage.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     if (engine::AudioPlayer* audio = context.audio()) {
         audio->playBackgroundMusic("BackgroundMusic.mp3", true);
     }
+    VxMultiLanguage::loadCatalogue();
     director.runWithScene(SplashScreen::createScene());
     return true;
 }

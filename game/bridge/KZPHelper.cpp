@@ -4,10 +4,10 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/app/GameState.h"
 #include "game/bridge/JNIConnect.h"
+#include "game/menus/ShareFlow.h"
 
 namespace KZPHelper {
 
@@ -18,7 +18,7 @@ void ADMOB::showAdmobRewardVideoAd() { JNIConnect::showAdmobRewardVideoAd(); }
 
 void Bridge::Share()
 {
-    engine::log("share: the share flow is not available in this build");
+    ShareFlow::Share();
 }
 
 void Bridge::saveToGallery(const std::string& path)

@@ -15,7 +15,6 @@
 #include "game/bridge/KZPHelper.h"
 #include "game/screens/LevelScreen.h"
 #include "game/toolkit/Factories.h"
-#include "game/toolkit/Feedback.h"
 
 using namespace engine;
 
@@ -24,8 +23,6 @@ namespace {
 constexpr const char* ButtonSound = "TpaSound2.mp3";
 constexpr int BackgroundZ = 10;
 constexpr int TopZ = 12;
-constexpr float PulseDownSeconds = 0.2f;
-constexpr float PulseBackSeconds = 0.1f;
 constexpr float PlayDelaySeconds = 1.0f;
 constexpr float PlayFadeSeconds = 1.0f;
 
@@ -115,16 +112,9 @@ void MainScreen::addDots()
     }
 }
 
-void MainScreen::TapEffect(Node* node)
-{
-    pressPulse(node, PulseDownSeconds, PulseBackSeconds);
-}
-
 void MainScreen::TapSound()
 {
-    if (AudioPlayer* audio = Engine::get().audio()) {
-        audio->playEffect(ButtonSound, false, 1.0f, 0.0f, 1.0f);
-    }
+    playSound(ButtonSound);
 }
 
 bool MainScreen::onTouchBegan(Touch* touch, Event*)

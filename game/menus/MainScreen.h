@@ -5,9 +5,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
-#include "game/toolkit/ScreenLayer.h"
+#include "game/menus/MenuLayer.h"
 
-class MainScreen : public ScreenLayer
+class MainScreen : public MenuLayer
 {
 public:
     static engine::Ptr<engine::Scene> createScene();
@@ -16,14 +16,8 @@ public:
     bool init() override;
     const char* typeName() const override { return "MainScreen"; }
 
-    // This screen's press pulse: 0.2 s down, 0.1 s back, skipped while the node runs an action.
-    static void TapEffect(engine::Node* node);
     // "TpaSound2.mp3".
     static void TapSound();
-
-    // The touch listener on or off.
-    void touchOn() { EnabledTouch(); }
-    void touchOff() { DisabledTouch(); }
 
 protected:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
