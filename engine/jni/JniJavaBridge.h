@@ -1,10 +1,11 @@
 // JniJavaBridge: the Java bridge over real JNI, for when the library runs inside a JVM.
 //
 // Use: make it with the process's JavaVM (from JNI_OnLoad or JNI_CreateJavaVM) and install it in
-// the engine context. Each call takes the calling thread's JNIEnv (attaching the thread to the VM
-// if it is not yet attached; it stays attached), finds the class and static method, and calls it.
-// A failed look-up clears the pending Java exception, as does an exception thrown by the method;
-// string arguments are local references released right after the call. Does not own the VM.
+// the engine context. Each call takes the calling thread's JNIEnv (a thread not yet known to the VM
+// is attached for the call and detached after it), finds the class and static method, and calls
+// it. A failed look-up clears the pending Java exception, as does an exception thrown by the
+// method; string arguments and classes are local references released right after the call. Does
+// not own the VM; any thread.
 #pragma once
 
 #include <jni.h>
@@ -25,15 +26,10 @@ public:
                         const std::string& signature, const std::string& argument) override;
 
 private:
-    struct Target {
-        JNIEnv* env = nullptr;
-        jclass type = nullptr;
-        jmethodID method = nullptr;
-    };
-    // Finds the method; on failure clears the exception, logs and leaves `method` null.
-    Target find(const std::string& className, const std::string& method,
-                const std::string& signature) const;
-    JNIEnv* environment() const;
+    // Finds the class and method, calls `invoke(env, class, method)` and releases the class.
+    template <class Invoke>
+    bool call(const std::string& className, const std::string& method, const std::string& signature,
+              Invoke invoke);
 
     JavaVM* vm_ = nullptr;
 };

@@ -11,6 +11,7 @@
 
 #include <SDL_mixer.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -60,6 +61,9 @@ private:
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
     std::set<std::string> broken_;
     std::unique_ptr<Mix_Music, MusicDeleter> music_;
+    // The gain of the effect last started on each mixer channel, kept across volume changes.
+    static constexpr int Channels = 16;
+    std::array<float, Channels> channelGains_{};
 };
 
 } // namespace engine

@@ -1,0 +1,360 @@
+// JsonReader: a recursive-descent JSON parser that stops at the first fault and reports where.
+#include "engine/platform/JsonReader.h"
+
+#include <charconv>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+struct JsonFault {
+    std::size_t offset;
+    std::string what;
+};
+
+class JsonParser {
+public:
+    explicit JsonParser(const std::string& text) : text_(text) {}
+
+    Value parseDocument()
+    {
+        skipSpace();
+        Value value = parseValue(0);
+        skipSpace();
+        if (position_ != text_.size()) {
+            fail("unexpected text after the value");
+        }
+        return value;
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& what) const { throw JsonFault{position_, what}; }
+
+    bool atEnd() const { return position_ >= text_.size(); }
+    char peek() const { return atEnd() ? '\0' : text_[position_]; }
+
+    void skipSpace()
+    {
+        while (!atEnd() && (peek() == ' ' || peek() == '\t' || peek() == '\n' || peek() == '\r')) {
+            ++position_;
+        }
+    }
+
+    void expect(char wanted)
+    {
+        if (peek() != wanted || atEnd()) {
+            fail(std::string("expected '") + wanted + "'");
+        }
+        ++position_;
+    }
+
+    Value parseValue(int depth)
+    {
+        if (depth >= MaxJsonDepth) {
+            fail("nesting deeper than " + std::to_string(MaxJsonDepth));
+        }
+        switch (peek()) {
+        case '{': return parseObject(depth + 1);
+        case '[': return parseArray(depth + 1);
+        case '"': return Value(parseString());
+        case 't': return parseWord("true", Value(true));
+        case 'f': return parseWord("false", Value(false));
+        case 'n': return parseWord("null", Value());
+        default:
+            if (peek() == '-' || (peek() >= '0' && peek() <= '9')) {
+                return parseNumber();
+            }
+            fail(atEnd() ? "unexpected end of text" : "unexpected character");
+        }
+    }
+
+    Value parseWord(const char* word, Value value)
+    {
+        std::string_view wanted(word);
+        if (text_.compare(position_, wanted.size(), wanted) != 0) {
+            fail("unknown word");
+        }
+        position_ += wanted.size();
+        return value;
+    }
+
+    Value parseObject(int depth)
+    {
+        Value::Dictionary dictionary;
+        expect('{');
+        skipSpace();
+        if (peek() == '}') {
+            ++position_;
+            return Value(std::move(dictionary));
+        }
+        for (;;) {
+            skipSpace();
+            if (peek() != '"') {
+                fail("expected a string key");
+            }
+            std::string key = parseString();
+            skipSpace();
+            expect(':');
+            skipSpace();
+            dictionary[key] = parseValue(depth);
+            skipSpace();
+            if (peek() == '}') {
+                ++position_;
+                return Value(std::move(dictionary));
+            }
+            expect(',');
+        }
+    }
+
+    Value parseArray(int depth)
+    {
+        Value::Array array;
+        expect('[');
+        skipSpace();
+        if (peek() == ']') {
+            ++position_;
+            return Value(std::move(array));
+        }
+        for (;;) {
+            skipSpace();
+            array.push_back(parseValue(depth));
+            skipSpace();
+            if (peek() == ']') {
+                ++position_;
+                return Value(std::move(array));
+            }
+            expect(',');
+        }
+    }
+
+    std::size_t skipDigits()
+    {
+        std::size_t start = position_;
+        while (peek() >= '0' && peek() <= '9' && !atEnd()) {
+            ++position_;
+        }
+        return position_ - start;
+    }
+
+    Value parseNumber()
+    {
+        std::size_t start = position_;
+        bool whole = true;
+        if (peek() == '-') {
+            ++position_;
+        }
+        if (peek() == '0') {
+            ++position_;
+        } else if (skipDigits() == 0) {
+            fail("malformed number");
+        }
+        if (peek() == '.') {
+            ++position_;
+            whole = false;
+            if (skipDigits() == 0) {
+                fail("malformed number");
+            }
+        }
+        if (peek() == 'e' || peek() == 'E') {
+            ++position_;
+            whole = false;
+            if (peek() == '+' || peek() == '-') {
+                ++position_;
+            }
+            if (skipDigits() == 0) {
+                fail("malformed number");
+            }
+        }
+        const char* first = text_.data() + start;
+        const char* last = text_.data() + position_;
+        if (whole) {
+            long long integer = 0;
+            if (std::from_chars(first, last, integer).ec == std::errc()) {
+                return Value(integer);
+            }
+        }
+        double real = 0.0;
+        if (std::from_chars(first, last, real).ec != std::errc()) {
+            position_ = start;
+            fail("number out of range");
+        }
+        return Value(real);
+    }
+
+    unsigned parseHex4()
+    {
+        unsigned code = 0;
+        for (int i = 0; i < 4; ++i) {
+            char c = peek();
+            int digit = (c >= '0' && c <= '9') ? c - '0'
+                      : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                      : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+            if (digit < 0 || atEnd()) {
+                fail("malformed \\u escape");
+            }
+            code = code * 16 + static_cast<unsigned>(digit);
+            ++position_;
+        }
+        return code;
+    }
+
+    // After "\u": one code point, joining a surrogate pair.
+    std::uint32_t parseUnicodeEscape()
+    {
+        std::uint32_t code = parseHex4();
+        if (code >= 0xDC00 && code <= 0xDFFF) {
+            fail("lone low surrogate in \\u escape");
+        }
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            if (text_.compare(position_, 2, "\\u") != 0) {
+                fail("high surrogate without its pair");
+            }
+            position_ += 2;
+            std::uint32_t low = parseHex4();
+            if (low < 0xDC00 || low > 0xDFFF) {
+                fail("high surrogate without its pair");
+            }
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        }
+        return code;
+    }
+
+    static void appendUtf8(std::string& out, std::uint32_t code)
+    {
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+
+    void parseEscape(std::string& out)
+    {
+        char c = peek();
+        ++position_;
+        switch (c) {
+        case '"': out += '"'; break;
+        case '\\': out += '\\'; break;
+        case '/': out += '/'; break;
+        case 'b': out += '\b'; break;
+        case 'f': out += '\f'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 't': out += '\t'; break;
+        case 'u': appendUtf8(out, parseUnicodeEscape()); break;
+        default: --position_; fail("unknown escape");
+        }
+    }
+
+    // Copies one UTF-8 encoded character that starts with a byte of 0x80 or more, checking it.
+    void copyUtf8Character(std::string& out)
+    {
+        auto lead = static_cast<unsigned char>(peek());
+        int length = (lead >= 0xC2 && lead <= 0xDF) ? 2 : (lead >= 0xE0 && lead <= 0xEF) ? 3
+                   : (lead >= 0xF0 && lead <= 0xF4) ? 4 : 0;
+        if (length == 0 || position_ + length > text_.size()) {
+            fail("invalid UTF-8");
+        }
+        std::uint32_t code = lead & (0x7F >> length);
+        for (int i = 1; i < length; ++i) {
+            auto next = static_cast<unsigned char>(text_[position_ + i]);
+            if ((next & 0xC0) != 0x80) {
+                fail("invalid UTF-8");
+            }
+            code = (code << 6) | (next & 0x3F);
+        }
+        bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+        if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            fail("invalid UTF-8");
+        }
+        out.append(text_, position_, length);
+        position_ += length;
+    }
+
+    std::string parseString()
+    {
+        std::string out;
+        expect('"');
+        for (;;) {
+            if (atEnd()) {
+                fail("unterminated string");
+            }
+            auto c = static_cast<unsigned char>(peek());
+            if (c == '"') {
+                ++position_;
+                return out;
+            }
+            if (c < 0x20) {
+                fail("control character in a string");
+            }
+            if (c == '\\') {
+                ++position_;
+                parseEscape(out);
+            } else if (c >= 0x80) {
+                copyUtf8Character(out);
+            } else {
+                out += static_cast<char>(c);
+                ++position_;
+            }
+        }
+    }
+
+    const std::string& text_;
+    std::size_t position_ = 0;
+};
+
+// 1-based line and column of a byte offset.
+std::string describePosition(const std::string& text, std::size_t offset)
+{
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+}
+
+} // namespace
+
+Value parseJson(const std::string& text, const std::string& sourceName)
+{
+    try {
+        return JsonParser(text).parseDocument();
+    } catch (const JsonFault& fault) {
+        log("json: %s: %s at %s", sourceName.c_str(), fault.what.c_str(),
+            describePosition(text, fault.offset).c_str());
+        return Value();
+    }
+}
+
+Value readJson(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        log("json: cannot read %s", path.c_str());
+        return Value();
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    return parseJson(content.str(), path);
+}
+
+} // namespace engine
