@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "EngineHarness.h"
+#include "GameHarness.h"
 #include "NamedCase.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
@@ -204,6 +205,26 @@ TEST(ConcatStringTest, AppendsInPlaceAndReturnsTheHead)
     EXPECT_EQ(result, text);
     EXPECT_STREQ(text, "LevelStar");
     EXPECT_STREQ(getConcatString(text, ""), "LevelStar");
+}
+
+} // namespace
+
+namespace {
+
+TEST(FactoriesFontTest, RealFontsShrinkALongTextIntoItsBox)
+{
+    test::GameHarness game({.launch = false});
+    engine::Ptr<engine::Layer> parent = engine::Layer::create();
+    for (int language : {10, 3}) {
+        CurrentLanguage = language;
+        engine::Label* label = createLabel(parent.get(), "A long sentence that cannot fit", "Font.otf", 30,
+                                           engine::Vec2(320, 568), engine::Vec2(200, 50));
+        engine::Size size = label->getContentSize();
+        EXPECT_LE(size.width, 200.0f) << "language " << language;
+        EXPECT_LE(size.height, 50.0f) << "language " << language;
+        EXPECT_LT(label->getRenderedFontSize(), 30.0f) << "language " << language;
+    }
+    CurrentLanguage = 10;
 }
 
 } // namespace

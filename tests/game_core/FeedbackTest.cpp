@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "EngineHarness.h"
+#include "GameHarness.h"
 #include "NamedCase.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Engine.h"
@@ -144,6 +145,34 @@ TEST_F(FeedbackTest, ParticleCuesPlayTheirSoundEvenWithoutAnEmitter)
     EXPECT_EQ(audio_.effectsPlayed()[1].file, "ParticleSound.mp3");
     harness_.advance(0.5f);
     EXPECT_FLOAT_EQ(button_->getScale(), 1.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FeedbackAssetsTest, ParticleBurstsComeFromThePackagedDescription)
+{
+    test::GameHarness game({.launch = false});
+    engine::Ptr<engine::Scene> scene = engine::Scene::create();
+    engine::Sprite* button = createSprite(scene.get(), "Mainscreen_PLAY.png", engine::Vec2(320, 491), 0);
+    game.engine().runScene(scene);
+
+    AddParticleWithEffects(button);
+    AddParticle(scene.get(), engine::Vec2(100, 200));
+
+    std::vector<engine::Node*> bursts = game.findAllByType("ParticleSystem");
+    ASSERT_EQ(bursts.size(), 2u);
+    engine::Node* onButton = button->getChildByTag(-1);
+    ASSERT_NE(onButton, nullptr);
+    engine::Size size = button->getContentSize();
+    EXPECT_EQ(onButton->getPosition(), engine::Vec2(size.width / 2, size.height / 2));
+    EXPECT_EQ(onButton->getLocalZOrder(), 1000);
+    engine::Node* inScene = bursts[0] == onButton ? bursts[1] : bursts[0];
+    EXPECT_EQ(inScene->getParent(), scene.get());
+    EXPECT_EQ(inScene->getPosition(), engine::Vec2(100, 200));
+    EXPECT_EQ(inScene->getLocalZOrder(), 100);
+    EXPECT_EQ(game.audio().effectsPlayed().size(), 2u);
 }
 
 } // namespace
