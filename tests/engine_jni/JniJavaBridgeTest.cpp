@@ -1,0 +1,214 @@
+// The JNI bridge against an embedded JVM: calls reach the Java stand-ins with the right strings,
+// failed look-ups do nothing and leave no pending exception, and Java reaches C++ natives.
+#include <gtest/gtest.h>
+
+#include <jni.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "NamedCase.h"
+#include "engine/core/Log.h"
+#include "engine/jni/JniJavaBridge.h"
+
+namespace {
+
+const char* const Host = "org/glimmerbox/jnitest/HostStandIn";
+
+// One JVM per process (a process cannot make a second one), made on first use.
+JavaVM* testVm()
+{
+    static JavaVM* vm = [] {
+        std::string classPath = std::string("-Djava.class.path=") + GB_JNI_CLASS_DIR;
+        JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr},
+                                  {const_cast<char*>("-Xrs"), nullptr},
+                                  {const_cast<char*>("-Xcheck:jni"), nullptr}};
+        JavaVMInitArgs args{};
+        args.version = JNI_VERSION_1_8;
+        args.nOptions = 3;
+        args.options = options;
+        args.ignoreUnrecognized = JNI_FALSE;
+        JavaVM* made = nullptr;
+        JNIEnv* env = nullptr;
+        if (JNI_CreateJavaVM(&made, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
+            return static_cast<JavaVM*>(nullptr);
+        }
+        return made;
+    }();
+    return vm;
+}
+
+std::vector<std::string> nativeReports;
+
+void JNICALL reportToNative(JNIEnv* env, jclass, jstring text)
+{
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    nativeReports.emplace_back(chars);
+    env->ReleaseStringUTFChars(text, chars);
+}
+
+class JniJavaBridgeTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        vm_ = testVm();
+        ASSERT_NE(vm_, nullptr) << "no embedded JVM";
+        ASSERT_EQ(vm_->GetEnv(reinterpret_cast<void**>(&env_), JNI_VERSION_1_6), JNI_OK);
+        host_ = env_->FindClass(Host);
+        ASSERT_NE(host_, nullptr);
+        env_->SetStaticIntField(host_, field("plainCalls", "I"), 0);
+        env_->SetStaticObjectField(host_, field("lastText", "Ljava/lang/String;"), nullptr);
+        previous_ = engine::setLogSink([this](const std::string& line) { log_.push_back(line); });
+    }
+    void TearDown() override
+    {
+        engine::setLogSink(previous_);
+        if (env_ != nullptr && host_ != nullptr) {
+            env_->DeleteLocalRef(host_);
+        }
+    }
+
+    jfieldID field(const char* name, const char* type) { return env_->GetStaticFieldID(host_, name, type); }
+    int plainCalls() { return env_->GetStaticIntField(host_, field("plainCalls", "I")); }
+    // The string field's value, or "<null>".
+    std::string text(const char* name)
+    {
+        auto value = static_cast<jstring>(env_->GetStaticObjectField(host_, field(name, "Ljava/lang/String;")));
+        if (value == nullptr) {
+            return "<null>";
+        }
+        const char* chars = env_->GetStringUTFChars(value, nullptr);
+        std::string copy(chars);
+        env_->ReleaseStringUTFChars(value, chars);
+        env_->DeleteLocalRef(value);
+        return copy;
+    }
+
+    JavaVM* vm_ = nullptr;
+    JNIEnv* env_ = nullptr;
+    jclass host_ = nullptr;
+    std::vector<std::string> log_;
+
+private:
+    engine::LogSink previous_;
+};
+
+TEST_F(JniJavaBridgeTest, APlainCallReachesJava)
+{
+    engine::JniJavaBridge bridge(vm_);
+    EXPECT_TRUE(bridge.callStaticVoid(Host, "ping", "()V"));
+    EXPECT_TRUE(bridge.callStaticVoid(Host, "ping", "()V"));
+    EXPECT_EQ(plainCalls(), 2);
+    EXPECT_TRUE(log_.empty());
+}
+
+struct TextCase {
+    std::string name;
+    std::string text;
+};
+
+class JniTextTest : public JniJavaBridgeTest, public testing::WithParamInterface<TextCase> {};
+
+TEST_P(JniTextTest, TheStringArrivesIntact)
+{
+    engine::JniJavaBridge bridge(vm_);
+    EXPECT_TRUE(bridge.callStaticVoid(Host, "take", "(Ljava/lang/String;)V", GetParam().text));
+    EXPECT_EQ(text("lastText"), GetParam().text);
+    EXPECT_EQ(env_->ExceptionCheck(), JNI_FALSE);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, JniTextTest,
+    testing::Values(TextCase{"Path", "/data/user/0/Image_Save_42.png"},
+                    TextCase{"Spaces", "/tmp/a b/c.png"},
+                    TextCase{"Empty", ""},
+                    TextCase{"Accents", "caf\xC3\xA9 \xE2\x82\xAC \xE6\x97\xA5\xE6\x9C\xAC"}),
+    NamedCase());
+
+struct FailedLookUp {
+    std::string name;
+    std::string className;
+    std::string method;
+    std::string signature;
+    std::string logged;
+};
+
+class JniFailedLookUpTest : public JniJavaBridgeTest, public testing::WithParamInterface<FailedLookUp> {};
+
+TEST_P(JniFailedLookUpTest, DoesNothingAndLeavesNoPendingException)
+{
+    const FailedLookUp& c = GetParam();
+    engine::JniJavaBridge bridge(vm_);
+    EXPECT_FALSE(bridge.callStaticVoid(c.className, c.method, c.signature));
+    EXPECT_EQ(env_->ExceptionCheck(), JNI_FALSE);
+    EXPECT_FALSE(bridge.callStaticVoid(c.className, c.method, c.signature, "x"));
+    EXPECT_EQ(env_->ExceptionCheck(), JNI_FALSE);
+    EXPECT_EQ(plainCalls(), 0);
+    EXPECT_EQ(text("lastText"), "<null>");
+    ASSERT_EQ(log_.size(), 2u);
+    EXPECT_NE(log_[0].find(c.logged), std::string::npos) << log_[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LookUps, JniFailedLookUpTest,
+    testing::Values(
+        FailedLookUp{"MissingClass", "org/glimmerbox/jnitest/Nobody", "ping", "()V", "org/glimmerbox/jnitest/Nobody"},
+        FailedLookUp{"DottedClassName", "org.glimmerbox.jnitest.HostStandIn", "ping", "()V", "org.glimmerbox"},
+        FailedLookUp{"MissingMethod", Host, "pong", "()V", "pong"},
+        FailedLookUp{"WrongSignature", Host, "take", "()V", "take()V"},
+        FailedLookUp{"BadSignature", Host, "ping", "nonsense", "ping"},
+        FailedLookUp{"ClassThatCannotStart", "org/glimmerbox/jnitest/BrokenHost", "ping", "()V", "BrokenHost"}),
+    NamedCase());
+
+TEST_F(JniJavaBridgeTest, AnExceptionThrownByTheMethodIsClearedAndLogged)
+{
+    engine::JniJavaBridge bridge(vm_);
+    EXPECT_TRUE(bridge.callStaticVoid(Host, "fail", "()V"));
+    EXPECT_EQ(env_->ExceptionCheck(), JNI_FALSE);
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("fail"), std::string::npos);
+    EXPECT_TRUE(bridge.callStaticVoid(Host, "ping", "()V")) << "the bridge still works afterwards";
+    EXPECT_EQ(plainCalls(), 1);
+}
+
+TEST_F(JniJavaBridgeTest, JavaReachesARegisteredNative)
+{
+    JNINativeMethod natives[] = {{const_cast<char*>("reportToNative"),
+                                  const_cast<char*>("(Ljava/lang/String;)V"),
+                                  reinterpret_cast<void*>(&reportToNative)}};
+    ASSERT_EQ(env_->RegisterNatives(host_, natives, 1), JNI_OK);
+    nativeReports.clear();
+    engine::JniJavaBridge bridge(vm_);
+    EXPECT_TRUE(bridge.callStaticVoid(Host, "echoToNative", "(Ljava/lang/String;)V", "reward"));
+    EXPECT_EQ(nativeReports, std::vector<std::string>{"echo:reward"});
+}
+
+TEST_F(JniJavaBridgeTest, AnotherThreadIsAttachedForTheCallAndDetachedAfter)
+{
+    engine::JniJavaBridge bridge(vm_);
+    bool called = false;
+    jint afterwards = JNI_OK;
+    std::thread caller([&] {
+        called = bridge.callStaticVoid(Host, "ping", "()V");
+        void* env = nullptr;
+        afterwards = vm_->GetEnv(&env, JNI_VERSION_1_6);
+    });
+    caller.join();
+    EXPECT_TRUE(called);
+    EXPECT_EQ(plainCalls(), 1);
+    EXPECT_EQ(afterwards, JNI_EDETACHED);
+    EXPECT_NE(text("lastThread"), "main");
+}
+
+TEST(JniJavaBridgeNoVmTest, WithoutAVmNothingIsCalled)
+{
+    std::vector<std::string> lines;
+    engine::LogSink previous = engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+    engine::JniJavaBridge bridge(nullptr);
+    EXPECT_FALSE(bridge.callStaticVoid(Host, "ping", "()V"));
+    engine::setLogSink(previous);
+    EXPECT_EQ(lines.size(), 1u);
+}
+
+} // namespace
