@@ -43,6 +43,28 @@ TEST_F(LauncherTest, SplashHandsOverAfterTwoSecondsInATreeDump)
     EXPECT_EQ(main.find("SplashScreen"), std::string::npos) << main;
 }
 
+TEST_F(LauncherTest, ScriptedTapsDriveTheMenusAndReachTheHost)
+{
+    // Back on the main screen asks for the exit dialog (a headless run goes on), share hands a
+    // saved screenshot to the share sheet, play leads to the level list.
+    std::string script = "wait 2.5\nback\ntap 123 489\nwait 0.5\ntap 321 491\nwait 2.5\ntree " +
+                         out_.file("levels.txt") + "\n";
+    ChildResult run = play(script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    EXPECT_NE(run.err.find("host: showPrivacyPolicy\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("host: showExitDialog\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("host: hidePrivacyPolicy\n"), std::string::npos) << run.err;
+    std::size_t share = run.err.find("host: shareImage " + data_.path() + "/Image_Save_");
+    ASSERT_NE(share, std::string::npos) << run.err;
+    std::size_t start = share + std::string("host: shareImage ").size();
+    std::string shot = run.err.substr(start, run.err.find('\n', start) - start);
+    EXPECT_FALSE(readFile(shot).empty()) << shot;
+
+    std::string levels = readFile(out_.file("levels.txt"));
+    EXPECT_NE(levels.find("\n  LevelScreen "), std::string::npos) << levels;
+}
+
 TEST_F(LauncherTest, ScreenshotIsAnRgbPictureOfTheView)
 {
     ChildResult run = play("wait 0.5\nscreenshot " + out_.file("shot.png") + "\n", {"--window", "320x568"});
