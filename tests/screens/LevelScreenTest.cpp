@@ -1,0 +1,230 @@
+// Tests of the level select screen: locks, grey numbers and stars from the saved progress, the
+// first-visit sweep, the remembered scroll position, and how thumbs answer taps and drags.
+#include <array>
+#include <string>
+
+#include "FlowFixture.h"
+#include "support/NamedCase.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
+#include "game/app/GameState.h"
+#include "game/app/Progress.h"
+#include "game/screens/LevelScreen.h"
+
+namespace {
+
+using engine::Vec2;
+
+// The inner container's height is 3256 in a list 906 high: y 0 shows the bottom, -2350 the top.
+constexpr float topY = 906.0f - 3256.0f;
+
+class LevelScreenTest : public FlowTest
+{
+protected:
+    LevelScreen* open() { return screen_ = runScreen<LevelScreen>(); }
+
+    engine::ScrollView* list() const
+    {
+        return findNode<engine::ScrollView>(screen_, [](const engine::ScrollView*) { return true; });
+    }
+    engine::Button* thumb(int level) const
+    {
+        return dynamic_cast<engine::Button*>(list()->getInnerContainer()->getChildByTag(level));
+    }
+    engine::Label* number(int level) const
+    {
+        return findLabel(thumb(level), [](const engine::Label*) { return true; });
+    }
+    // The scales of a thumb's three gold stars (0 hidden, 1 shown).
+    std::array<float, 3> starScales(int level) const
+    {
+        std::array<float, 3> scales{};
+        int slot = 0;
+        for (engine::Node* star : findAllSprites(thumb(level), "Level_Star.png")) {
+            scales.at(slot++) = star->getScale();
+        }
+        return scales;
+    }
+    // Opens the list and lets the first-visit sweep end at the top.
+    void openAfterTheSweep()
+    {
+        open();
+        game().advance(3.5f);
+    }
+
+    LevelScreen* screen_ = nullptr;
+};
+
+TEST_F(LevelScreenTest, FreshStoreOffersOnlyTheFirstLevel)
+{
+    openAfterTheSweep();
+    EXPECT_TRUE(thumb(1)->isEnabled());
+    EXPECT_EQ(number(1)->getColor(), engine::Color3B::white());
+    EXPECT_EQ(starScales(1), (std::array<float, 3>{0, 0, 0}));
+    for (int level = 2; level <= 48; ++level) {
+        EXPECT_FALSE(thumb(level)->isEnabled()) << level;
+        EXPECT_EQ(thumb(level)->pictureName(), "Thumb_Deselect.png");
+        EXPECT_EQ(number(level)->getColor(), engine::Color3B::gray()) << level;
+        EXPECT_EQ(starScales(level), (std::array<float, 3>{0, 0, 0})) << level;
+    }
+    EXPECT_EQ(thumb(49), nullptr);
+}
+
+TEST_F(LevelScreenTest, ThumbsFillAGridOfThreeColumnsFromTheTopLeft)
+{
+    open();
+    EXPECT_EQ(thumb(1)->getPosition(), Vec2(123, 3056));
+    EXPECT_EQ(thumb(2)->getPosition(), Vec2(320, 3056));
+    EXPECT_EQ(thumb(3)->getPosition(), Vec2(517, 3056));
+    EXPECT_EQ(thumb(4)->getPosition(), Vec2(123, 2865));
+    EXPECT_EQ(thumb(48)->getPosition(), Vec2(517, 191));
+    EXPECT_EQ(number(17)->getString(), "17");
+}
+
+struct StarCase
+{
+    std::string name;
+    int stars;
+    std::array<float, 3> scales;
+};
+
+class LevelScreenStars : public LevelScreenTest, public testing::WithParamInterface<StarCase>
+{
+};
+
+TEST_P(LevelScreenStars, ShowsTheSavedStarsFromTheLeft)
+{
+    setReachLevel(6);
+    setNumberOfStar(5, GetParam().stars);
+    open();
+    EXPECT_TRUE(thumb(5)->isEnabled());
+    EXPECT_EQ(starScales(5), GetParam().scales);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saved, LevelScreenStars,
+                         testing::Values(StarCase{"None", 0, {0, 0, 0}}, StarCase{"One", 1, {1, 0, 0}},
+                                         StarCase{"Two", 2, {1, 1, 0}}, StarCase{"Three", 3, {1, 1, 1}}),
+                         NamedCase());
+
+TEST_F(LevelScreenTest, AfterTheLastLevelEveryThumbIsPlayable)
+{
+    setReachLevel(49);
+    open();
+    for (int level = 1; level <= 48; ++level) {
+        EXPECT_TRUE(thumb(level)->isEnabled()) << level;
+        EXPECT_EQ(number(level)->getColor(), engine::Color3B::white()) << level;
+    }
+}
+
+TEST_F(LevelScreenTest, FirstVisitSweepsDownAndBackUp)
+{
+    open();
+    engine::ScrollView* levels = list();
+    EXPECT_FALSE(levels->isTouchEnabled());
+    game().advance(1.0f);
+    EXPECT_EQ(levels->getInnerContainerPosition().y, 0.0f);
+    game().advance(0.15f);
+    EXPECT_EQ(levels->getInnerContainerPosition().y, 0.0f);
+    EXPECT_FALSE(levels->isTouchEnabled());
+    game().advance(0.1f);
+    EXPECT_TRUE(levels->isTouchEnabled());
+    EXPECT_LT(levels->getInnerContainerPosition().y, 0.0f);
+    game().advance(2.0f);
+    EXPECT_EQ(levels->getInnerContainerPosition().y, topY);
+}
+
+TEST_F(LevelScreenTest, ListCannotBeDraggedUntilTheSweepTurns)
+{
+    open();
+    game().advance(1.05f);
+    drag(Vec2(320, 300), Vec2(320, 700));
+    EXPECT_EQ(list()->getInnerContainerPosition().y, 0.0f);
+    game().advance(3.0f);
+    drag(Vec2(320, 400), Vec2(320, 700));
+    EXPECT_GT(list()->getInnerContainerPosition().y, topY);
+}
+
+TEST_F(LevelScreenTest, ThumbTapRemembersThePositionAndTheNextVisitRestoresIt)
+{
+    setReachLevel(3);
+    openAfterTheSweep();
+    drag(Vec2(320, 900), Vec2(320, 860));
+    game().advance(2.0f);
+    Vec2 left = list()->getInnerContainerPosition();
+    tapNode(thumb(2));
+    EXPECT_EQ(LevelPosition, left);
+    EXPECT_EQ(CurrentLevel, 2);
+    EXPECT_EQ(framesUntilSceneChange(), framesOfDelay(0.3f));
+    finishFade();
+    EXPECT_EQ(screenType(), "LevelStart");
+
+    open();
+    EXPECT_EQ(list()->getInnerContainerPosition(), left);
+    EXPECT_TRUE(list()->isTouchEnabled());
+    game().advance(2.0f);
+    EXPECT_EQ(list()->getInnerContainerPosition(), left);
+}
+
+TEST_F(LevelScreenTest, BackButtonRemembersThePositionAndLeavesForTheMainScreen)
+{
+    openAfterTheSweep();
+    tapNode(findSprite(screen_, "Back.png"));
+    EXPECT_EQ(LevelPosition, Vec2(0, topY));
+    EXPECT_EQ(tapSounds(), 1);
+    EXPECT_EQ(framesUntilSceneChange(), framesOfDelay(0.3f));
+    finishFade();
+    EXPECT_EQ(screenType(), "MainScreen");
+}
+
+TEST_F(LevelScreenTest, BackKeyLeavesAtOnceAndRemembersNothing)
+{
+    openAfterTheSweep();
+    game().key(engine::KeyCode::Back);
+    game().step();
+    EXPECT_TRUE(game().director().isInTransition());
+    EXPECT_EQ(LevelPosition, Vec2(-1, -1));
+    EXPECT_EQ(tapSounds(), 0);
+    finishFade();
+    EXPECT_EQ(screenType(), "MainScreen");
+    open();
+    EXPECT_FALSE(list()->isTouchEnabled());
+}
+
+TEST_F(LevelScreenTest, DragThatStartsOnAThumbScrollsAndDoesNotChoose)
+{
+    CurrentLevel = 7;
+    openAfterTheSweep();
+    Vec2 start = centreOf(thumb(1));
+    drag(start, start + Vec2(0, 150));
+    game().advance(1.0f);
+    EXPECT_GT(list()->getInnerContainerPosition().y, topY);
+    EXPECT_EQ(CurrentLevel, 7);
+    EXPECT_FALSE(game().director().isInTransition());
+    EXPECT_EQ(tapSounds(), 0);
+}
+
+TEST_F(LevelScreenTest, TwoQuickTapsOnDifferentThumbsChooseOnlyTheFirst)
+{
+    setReachLevel(10);
+    openAfterTheSweep();
+    tapNode(thumb(4));
+    tapNode(thumb(5));
+    EXPECT_EQ(CurrentLevel, 4);
+    EXPECT_EQ(tapSounds(), 1);
+    finishFade();
+    EXPECT_EQ(screenType(), "LevelStart");
+    EXPECT_EQ(CurrentLevel, 4);
+}
+
+TEST_F(LevelScreenTest, LockedThumbIgnoresTaps)
+{
+    CurrentLevel = 7;
+    openAfterTheSweep();
+    tapNode(thumb(2));
+    game().advance(1.0f);
+    EXPECT_EQ(CurrentLevel, 7);
+    EXPECT_EQ(tapSounds(), 0);
+    EXPECT_FALSE(game().director().isInTransition());
+}
+
+} // namespace
