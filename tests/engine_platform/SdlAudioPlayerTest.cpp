@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A short 16-bit mono WAV of silence.
+// Ten seconds of 16-bit mono silence: long enough to be still playing when the test looks.
 std::string tinyWav()
 {
     auto u32 = [](std::uint32_t v) {
@@ -23,20 +23,24 @@ std::string tinyWav()
                            static_cast<char>(v >> 24)};
     };
     auto u16 = [](std::uint16_t v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
-    const std::uint32_t samples = 2205;
+    const std::uint32_t samples = 220500;
     std::string data(samples * 2, '\0');
     return "RIFF" + u32(36 + samples * 2) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(22050)
          + u32(44100) + u16(2) + u16(16) + "data" + u32(samples * 2) + data;
 }
 
+// The longest packaged MP3 (the music), so it is still playing when the test looks.
 std::string packagedMp3()
 {
+    std::string longest;
+    std::uintmax_t longestSize = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(GB_ASSET_DIR)) {
-        if (entry.path().extension() == ".mp3") {
-            return entry.path().string();
+        if (entry.path().extension() == ".mp3" && entry.file_size() > longestSize) {
+            longest = entry.path().string();
+            longestSize = entry.file_size();
         }
     }
-    return {};
+    return longest;
 }
 
 class SdlAudioPlayerTest : public PlatformFixture {

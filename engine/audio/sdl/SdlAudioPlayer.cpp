@@ -46,6 +46,7 @@ SdlAudioPlayer::SdlAudioPlayer(PathResolver resolver) : resolver_(std::move(reso
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log("audio: no audio device (%s); sound stays silent", Mix_GetError());
+        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
