@@ -4,20 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/Engine.h"
 #include "game/app/GameState.h"
 #include "game/play/BoardRules.h"
 
 namespace test {
 namespace {
-
-// The headless backend, finding pictures and fonts among the game's built assets.
-std::unique_ptr<engine::HeadlessBackend> makeBackend()
-{
-    engine::BackendOptions options;
-    options.resolver = [](const std::string& file) { return std::string(GB_ASSET_DIR) + "/" + file; };
-    return engine::HeadlessBackend::create(options);
-}
 
 bool hasPicture(const engine::Node* node, const std::string& prefix)
 {
@@ -36,22 +27,6 @@ engine::Sprite* childWithPicture(const engine::Node* parent, const std::string& 
 }
 
 } // namespace
-
-PlayFixture::PlayFixture()
-    : backend_(makeBackend()), harness_(HarnessOptions{.graphics = &backend_->graphics()})
-{
-    engine::Engine::get().setStore(store_.get());
-    engine::Engine::get().setRandom(&random_);
-    engine::Engine::get().setAudio(&audio_);
-    isGiveRewards = false;
-}
-
-PlayFixture::~PlayFixture()
-{
-    engine::Engine::get().setAudio(nullptr);
-    engine::Engine::get().setRandom(nullptr);
-    engine::Engine::get().setStore(nullptr);
-}
 
 Playarea* PlayFixture::startLevel(int level, int secondsLeft)
 {

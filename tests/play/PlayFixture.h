@@ -1,6 +1,7 @@
-// PlayFixture: a play screen on the headless backend with the game's real assets, the nodes of
-// the screen found through its node tree and the player's touches sent through the director's
-// input entry points.
+// PlayFixture: a play screen in the game harness (headless backend, the game's real assets,
+// seeded random source, store in memory, silent audio, host stand-in), the nodes of the screen
+// found through its node tree and the player's touches sent through the director's input entry
+// points.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,26 +9,18 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "support/EngineHarness.h"
-#include "engine/audio/AudioPlayer.h"
 #include "engine/core/Label.h"
 #include "engine/core/Sprite.h"
-#include "engine/platform/Random.h"
-#include "engine/platform/Store.h"
-#include "engine/platform/sdl/HeadlessBackend.h"
 #include "game/play/Playarea.h"
+#include "support/GameHarness.h"
 
 namespace test {
 
 class PlayFixture : public testing::Test {
 protected:
     static constexpr int randomSeed = 7;
-
-    PlayFixture();
-    ~PlayFixture() override;
 
     // Builds and runs a play screen for the level with the given seconds on the countdown.
     Playarea* startLevel(int level, int seconds = 120);
@@ -74,11 +67,8 @@ protected:
     std::uint64_t wonFrame() const { return wonFrame_; }
     std::uint64_t outcomeFrame() const { return outcomeFrame_; }
 
-    std::unique_ptr<engine::HeadlessBackend> backend_;
-    EngineHarness harness_;
-    std::unique_ptr<engine::Store> store_ = engine::Store::inMemory();
-    engine::AudioPlayer audio_;
-    engine::Random random_{randomSeed};
+    GameHarness game_{GameOptions{.seed = randomSeed, .launch = false}};
+    EngineHarness& harness_ = game_.engine();
     engine::Ptr<engine::Scene> scene_;
     Playarea* screen_ = nullptr;
 

@@ -67,7 +67,7 @@ TEST_F(PieceHandling, PickUpDropAndTurnSounds)
     tap(worldPosition(closeButton(0)));
 
     std::vector<std::string> files;
-    for (const engine::AudioPlayer::Effect& effect : audio_.effectsPlayed()) {
+    for (const engine::AudioPlayer::Effect& effect : game_.audio().effectsPlayed()) {
         files.push_back(effect.file);
         EXPECT_FALSE(effect.loop);
         EXPECT_EQ(effect.pitch, 1.0f);
