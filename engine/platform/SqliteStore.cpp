@@ -4,12 +4,15 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "engine/core/Log.h"
+#include "engine/core/SaturatingCast.h"
 
 namespace engine {
 
-SqliteStore::SqliteStore(sqlite3* database, std::string path, int lockFd)
-    : database_(database), path_(std::move(path)), lockFd_(lockFd)
+SqliteStore::SqliteStore(sqlite3* database, std::string path)
+    : database_(database), path_(std::move(path))
 {
 }
 
@@ -23,15 +26,14 @@ SqliteStore::~SqliteStore()
     }
 }
 
-bool SqliteStore::load()
+bool SqliteStore::load(std::string& problem)
 {
     const char* schema = "CREATE TABLE IF NOT EXISTS entries ("
                          "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value REAL NOT NULL)";
-    if (sqlite3_exec(database_, schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return false;
-    }
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(database_, "SELECT key, type, value FROM entries", -1, &statement, nullptr) != SQLITE_OK) {
+    if (sqlite3_exec(database_, schema, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(database_, "SELECT key, type, value FROM entries", -1, &statement, nullptr) != SQLITE_OK) {
+        problem = sqlite3_errmsg(database_);
         return false;
     }
     int result = SQLITE_ROW;
@@ -39,11 +41,15 @@ bool SqliteStore::load()
         const unsigned char* key = sqlite3_column_text(statement, 0);
         int type = sqlite3_column_int(statement, 1);
         if (key == nullptr || type < 0 || type > static_cast<int>(Type::Float)) {
-            result = SQLITE_CORRUPT;
-            break;
+            problem = "a row with no key or an unknown value type";
+            sqlite3_finalize(statement);
+            return false;
         }
         Entry entry{reinterpret_cast<const char*>(key), static_cast<Type>(type), sqlite3_column_double(statement, 2)};
         entries_[entry.key] = entry;
+    }
+    if (result != SQLITE_DONE) {
+        problem = sqlite3_errmsg(database_);
     }
     sqlite3_finalize(statement);
     return result == SQLITE_DONE;
@@ -62,7 +68,7 @@ bool SqliteStore::getBool(const std::string& key) const
 
 int SqliteStore::getInt(const std::string& key) const
 {
-    return static_cast<int>(value(key));
+    return saturatingCast<int>(value(key));
 }
 
 float SqliteStore::getFloat(const std::string& key) const
@@ -106,19 +112,21 @@ void SqliteStore::flush()
     if (database_ == nullptr || unsaved_.empty()) {
         return;
     }
-    if (save()) {
+    std::string problem;
+    if (save(problem)) {
         unsaved_.clear();
         saveFailureReported_ = false;
     } else if (!saveFailureReported_) {
         saveFailureReported_ = true;
         engine::log("store: cannot save %s: %s; progress is kept for this run and saved when possible",
-                    path_.c_str(), sqlite3_errmsg(database_));
+                    path_.c_str(), problem.c_str());
     }
 }
 
-bool SqliteStore::save()
+bool SqliteStore::save(std::string& problem)
 {
     if (sqlite3_exec(database_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        problem = sqlite3_errmsg(database_);
         return false;
     }
     sqlite3_stmt* statement = nullptr;
@@ -136,7 +144,7 @@ bool SqliteStore::save()
     if (ok && sqlite3_exec(database_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
         return true;
     }
-    std::string message = sqlite3_errmsg(database_);
+    problem = sqlite3_errmsg(database_); // before the rollback replaces it
     sqlite3_exec(database_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
 }

@@ -18,8 +18,8 @@ namespace engine {
 
 class SqliteStore : public Store {
 public:
-    // Takes over an open database (null: memory only) and the lock file descriptor (-1: none).
-    SqliteStore(sqlite3* database, std::string path, int lockFd);
+    // Takes over an open database (null: memory only).
+    SqliteStore(sqlite3* database, std::string path);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
@@ -33,17 +33,20 @@ public:
     void flush() override;
     std::vector<Entry> entries() const override;
 
-    // Reads every row of an open database into memory; false when the file is not a sound store.
-    bool load();
+    // Reads every row of an open database into memory; false, with what is wrong, when the file
+    // is not a sound store.
+    bool load(std::string& problem);
+    // Takes over the descriptor of the lock file, held (and released) with the store.
+    void holdLock(int lockFd) { lockFd_ = lockFd; }
 
 private:
     void set(const std::string& key, Type type, double value);
     double value(const std::string& key) const;
-    bool save();
+    bool save(std::string& problem);
 
     sqlite3* database_;
     std::string path_;
-    int lockFd_;
+    int lockFd_ = -1;
     std::map<std::string, Entry> entries_;
     std::set<std::string> unsaved_;
     bool saveFailureReported_ = false;

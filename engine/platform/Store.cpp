@@ -18,7 +18,8 @@
 namespace engine {
 namespace {
 
-// Opens the database and checks it; null (database closed) when it is not a sound store.
+// Opens the database and checks its pages without changing the file; null (database closed),
+// with what is wrong, when it is damaged.
 sqlite3* openChecked(const std::string& path, std::string& problem)
 {
     sqlite3* database = nullptr;
@@ -28,16 +29,16 @@ sqlite3* openChecked(const std::string& path, std::string& problem)
         return nullptr;
     }
     sqlite3_busy_timeout(database, 2000);
-    // Each committed flush is on disk before flush returns; the journal makes it all-or-nothing.
-    bool ok = sqlite3_exec(database, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr,
-                           nullptr) == SQLITE_OK;
     sqlite3_stmt* check = nullptr;
-    ok = ok && sqlite3_prepare_v2(database, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-         sqlite3_step(check) == SQLITE_ROW &&
-         std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") == 0;
+    bool ok = sqlite3_prepare_v2(database, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+              sqlite3_step(check) == SQLITE_ROW;
+    const char* verdict = ok ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
+    ok = verdict != nullptr && std::strcmp(verdict, "ok") == 0;
+    if (!ok) {
+        problem = verdict != nullptr ? verdict : sqlite3_errmsg(database);
+    }
     sqlite3_finalize(check);
     if (!ok) {
-        problem = sqlite3_errmsg(database);
         sqlite3_close(database);
         return nullptr;
     }
@@ -58,6 +59,34 @@ std::string asideName(const std::string& path)
     return name;
 }
 
+// The store of the file with every row read; null, with what is wrong, when it is not a sound store.
+std::unique_ptr<SqliteStore> openStore(const std::string& path, std::string& problem)
+{
+    sqlite3* database = openChecked(path, problem);
+    if (database == nullptr) {
+        return nullptr;
+    }
+    auto store = std::make_unique<SqliteStore>(database, path);
+    if (!store->load(problem)) {
+        return nullptr; // closes the database
+    }
+    // Only a sound store is switched to its journal, so a broken file is kept aside unchanged.
+    // Each committed flush is on disk before flush returns; the journal makes it all-or-nothing.
+    if (sqlite3_exec(database, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) !=
+        SQLITE_OK) {
+        problem = sqlite3_errmsg(database);
+        return nullptr;
+    }
+    return store;
+}
+
+void closeLock(int lock)
+{
+    if (lock >= 0) {
+        ::close(lock);
+    }
+}
+
 int lockBeside(const std::string& path)
 {
     std::string lockPath = path + ".lock";
@@ -76,7 +105,7 @@ int lockBeside(const std::string& path)
 
 std::unique_ptr<Store> Store::inMemory()
 {
-    return std::make_unique<SqliteStore>(nullptr, "", -1);
+    return std::make_unique<SqliteStore>(nullptr, "");
 }
 
 std::unique_ptr<Store> Store::open(const std::string& path)
@@ -87,17 +116,15 @@ std::unique_ptr<Store> Store::open(const std::string& path)
         return inMemory();
     }
     std::string problem;
-    sqlite3* database = openChecked(path, problem);
-    if (database == nullptr && std::filesystem::exists(path)) {
+    std::unique_ptr<SqliteStore> store = openStore(path, problem);
+    if (store == nullptr && std::filesystem::exists(path)) {
         std::string aside = asideName(path);
         std::error_code error;
         std::filesystem::rename(path, aside, error);
         if (error) {
             engine::log("store: %s is unreadable (%s) and cannot be moved aside (%s); progress is not saved",
                         path.c_str(), problem.c_str(), error.message().c_str());
-            if (lock >= 0) {
-                ::close(lock);
-            }
+            closeLock(lock);
             return inMemory();
         }
         for (const char* companion : {"-journal", "-wal", "-shm"}) { // they belong with the broken file
@@ -107,20 +134,14 @@ std::unique_ptr<Store> Store::open(const std::string& path)
         }
         engine::log("store: %s is unreadable (%s); kept it as %s and started an empty store", path.c_str(),
                     problem.c_str(), aside.c_str());
-        database = openChecked(path, problem);
+        store = openStore(path, problem);
     }
-    if (database == nullptr) {
+    if (store == nullptr) {
         engine::log("store: cannot open %s (%s); progress is not saved", path.c_str(), problem.c_str());
-        if (lock >= 0) {
-            ::close(lock);
-        }
+        closeLock(lock);
         return inMemory();
     }
-    auto store = std::make_unique<SqliteStore>(database, path, lock);
-    if (!store->load()) {
-        engine::log("store: cannot read %s; progress is not saved", path.c_str());
-        return inMemory();
-    }
+    store->holdLock(lock);
     return store;
 }
 

@@ -1,18 +1,23 @@
-// The store: values survive a reopen and a killed process, broken files are kept aside, and a
-// second instance or an unwritable folder leaves the game running on memory.
+// The store: values survive a reopen and a killed process, every kind of broken file is kept aside
+// unchanged, and a second instance or an unwritable folder leaves the game running on memory.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "NamedCase.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Store.h"
 
@@ -20,12 +25,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string contentOf(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs SQL on a database file outside the store, to build files the store did not write.
+void runSql(const std::string& path, const std::string& sql)
+{
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(database);
+}
+
+// A store file written by the store itself, with enough keys to fill several pages.
+void writeSoundStore(const std::string& path)
+{
+    auto store = engine::Store::open(path);
+    for (int level = 1; level <= 400; ++level) {
+        store->setInt(std::to_string(level) + "LevelStar", level % 4);
+    }
+    store->flush();
+}
+
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("gb-store-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        dir = fs::temp_directory_path() / ("gb-store-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
         path = (dir / "store.sqlite").string();
@@ -171,6 +202,92 @@ TEST_F(StoreTest, UnwritableFolderKeepsValuesInMemory)
     store->flush();
     EXPECT_EQ(store->getInt("ReachLevel"), 3);
     EXPECT_EQ(log.size(), 1u);
+}
+
+struct BrokenFileCase {
+    std::string name;
+    std::function<void(const std::string& path)> make;
+};
+
+class BrokenStoreFileTest : public StoreTest, public testing::WithParamInterface<BrokenFileCase> {};
+
+TEST_P(BrokenStoreFileTest, IsKeptAsideUnchangedAndReplacedByAnEmptyStore)
+{
+    GetParam().make(path);
+    std::string original = contentOf(path);
+    log.clear();
+
+    auto store = engine::Store::open(path);
+    EXPECT_TRUE(store->entries().empty());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find(path), std::string::npos) << log[0];
+    std::vector<fs::path> aside = filesStartingWith("store.sqlite.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_NE(log[0].find(aside[0].string()), std::string::npos) << log[0];
+    EXPECT_TRUE(contentOf(aside[0]) == original) << "the kept file differs from the broken one";
+
+    store->setInt("ReachLevel", 5);
+    store->flush();
+    store.reset();
+    EXPECT_EQ(engine::Store::open(path)->getInt("ReachLevel"), 5);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenStoreFileTest,
+    testing::Values(
+        BrokenFileCase{"NotADatabase",
+                       [](const std::string& path) { std::ofstream(path, std::ios::binary) << std::string(5000, 'x'); }},
+        BrokenFileCase{"TruncatedDatabase",
+                       [](const std::string& path) {
+                           writeSoundStore(path);
+                           fs::resize_file(path, fs::file_size(path) / 2);
+                       }},
+        BrokenFileCase{"DamagedPages",
+                       [](const std::string& path) {
+                           writeSoundStore(path);
+                           std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+                           file.seekp(4096 + 8);
+                           file << std::string(2000, '\xff');
+                       }},
+        BrokenFileCase{"ForeignTableOfTheSameName",
+                       [](const std::string& path) {
+                           runSql(path, "CREATE TABLE entries (name TEXT, score INTEGER);"
+                                        "INSERT INTO entries VALUES ('a', 1)");
+                       }},
+        BrokenFileCase{"UnknownValueType",
+                       [](const std::string& path) {
+                           runSql(path, "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, "
+                                        "type INTEGER NOT NULL, value REAL NOT NULL);"
+                                        "INSERT INTO entries VALUES ('ReachLevel', 9, 3)");
+                       }}),
+    NamedCase());
+
+TEST_F(StoreTest, AnEmptyFileIsAFreshStoreNotABrokenOne)
+{
+    std::ofstream(path, std::ios::binary).flush();
+    auto store = engine::Store::open(path);
+    store->setBool("IsInit", true);
+    store->flush();
+    store.reset();
+    EXPECT_TRUE(engine::Store::open(path)->getBool("IsInit"));
+    EXPECT_TRUE(filesStartingWith("store.sqlite.corrupt-").empty());
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(StoreTest, ALaterBrokenFileNeverOverwritesAnEarlierOne)
+{
+    std::ofstream(path, std::ios::binary) << "first broken file";
+    engine::Store::open(path).reset();
+    std::ofstream(path, std::ios::binary) << "second broken file";
+    engine::Store::open(path).reset();
+
+    std::vector<fs::path> aside = filesStartingWith("store.sqlite.corrupt-");
+    ASSERT_EQ(aside.size(), 2u);
+    std::vector<std::string> contents{contentOf(aside[0]), contentOf(aside[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first broken file", "second broken file"}));
+    EXPECT_EQ(log.size(), 2u);
 }
 
 } // namespace
