@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "desktop/HighDpi.h"
 #include "desktop/StorePrinter.h"
 #include "engine/platform/sdl/SdlWindowBackend.h"
 #include "game/app/EntryHook.h"
@@ -50,6 +51,8 @@ GameRun::GameRun(const Options& options, std::vector<ScriptCommand> script)
 GameRun::~GameRun()
 {
     engine::Engine& context = engine::Engine::get();
+    demo_.reset();
+    keys_.reset();
     script_.reset();
     director_.reset();
     context.setDirector(nullptr);
@@ -80,13 +83,15 @@ bool GameRun::start()
     context.setDirector(director_.get());
     application->initGLContextAttrs();
 
-    engine::BackendOptions backendOptions{.viewPixels = view, .resolver = services_.resolver()};
+    engine::BackendOptions backendOptions{
+        .viewPixels = view, .resolver = services_.resolver(), .textPixelScale = textPixelScale(view)};
     if (options_.headless) {
         std::unique_ptr<engine::HeadlessBackend> headless = engine::HeadlessBackend::create(backendOptions);
         headless_ = headless.get();
         backend_ = std::move(headless);
     } else {
         std::unique_ptr<engine::SdlWindowBackend> window = engine::SdlWindowBackend::create(backendOptions);
+        window_ = window ? window->window() : nullptr;
         if (window && options_.fullscreen) {
             SDL_SetWindowFullscreen(window->window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
         }
@@ -99,6 +104,10 @@ bool GameRun::start()
     director_->setViewSize(backend_->viewSize());
     context.setGraphics(&backend_->graphics());
     script_ = std::make_unique<ScriptPlayer>(std::move(commands_), *director_, *backend_);
+    keys_ = std::make_unique<DesktopKeys>(window_, *backend_, *director_, options_.dataDir);
+    if (options_.demo) {
+        demo_ = std::make_unique<DemoPilot>(*director_, *backend_, options_.headless ? demoScreenshotDir(options_.dataDir) : "");
+    }
     return application->applicationDidFinishLaunching();
 }
 
@@ -132,6 +141,9 @@ void GameRun::runWindowed()
 void GameRun::frame(double dt)
 {
     script_->runFrame(dt);
+    if (demo_) {
+        demo_->runFrame(dt);
+    }
     services_.host().update(backend_->clockSeconds());
     if (quit_ || script_->quitRequested()) {
         quit_ = true;
@@ -151,7 +163,7 @@ bool GameRun::finished() const
     }
     // Headless, the script's end is the run's end; only a time limit without a script runs on.
     bool runsOnForTime = options_.quitAfter && options_.script.empty();
-    return options_.headless && script_->finished() && !runsOnForTime;
+    return options_.headless && script_->finished() && (!demo_ || demo_->finished()) && !runsOnForTime;
 }
 
 // Sleeps until the next frame is due, waking early for input; never spins.
@@ -164,12 +176,23 @@ void GameRun::waitForNextFrame(double frameStart)
     }
 }
 
-void GameRun::touchDown(int id, engine::Vec2 viewPixel) { director_->touchDown(id, viewPixel); }
-void GameRun::touchMove(int id, engine::Vec2 viewPixel) { director_->touchMove(id, viewPixel); }
-void GameRun::touchUp(int id, engine::Vec2 viewPixel) { director_->touchUp(id, viewPixel); }
-void GameRun::keyDown(int code) { director_->keyDown(code); }
+void GameRun::touchDown(int id, engine::Vec2 point) { director_->touchDown(id, pointToPixels(window_, point)); }
+void GameRun::touchMove(int id, engine::Vec2 point) { director_->touchMove(id, pointToPixels(window_, point)); }
+void GameRun::touchUp(int id, engine::Vec2 point) { director_->touchUp(id, pointToPixels(window_, point)); }
+
+void GameRun::keyDown(int code)
+{
+    if (!keys_->keyDown(code)) {
+        director_->keyDown(code);
+    }
+}
+
 void GameRun::keyUp(int code) { director_->keyUp(code); }
 void GameRun::enteredBackground() { engine::Application::getInstance()->applicationDidEnterBackground(); }
 void GameRun::willEnterForeground() { engine::Application::getInstance()->applicationWillEnterForeground(); }
 void GameRun::quitRequested() { quit_ = true; }
-void GameRun::viewResized(engine::Size pixels) { director_->setViewSize(pixels); }
+void GameRun::viewResized(engine::Size pixels)
+{
+    director_->setViewSize(pixels);
+    static_cast<engine::SdlWindowBackend&>(*backend_).sdlGraphics().setTextPixelScale(textPixelScale(pixels));
+}

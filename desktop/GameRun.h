@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "desktop/DemoPilot.h"
+#include "desktop/DesktopKeys.h"
 #include "desktop/GameServices.h"
 #include "desktop/Options.h"
 #include "desktop/Script.h"
@@ -59,6 +61,9 @@ private:
     engine::HeadlessBackend* headless_ = nullptr;
     std::unique_ptr<engine::Director> director_;
     std::unique_ptr<ScriptPlayer> script_;
+    std::unique_ptr<DesktopKeys> keys_;
+    std::unique_ptr<DemoPilot> demo_;
+    SDL_Window* window_ = nullptr;
     double gameSeconds_ = 0;
     bool quit_ = false;
 };

@@ -37,7 +37,8 @@ bool SdlWindowBackend::start(const BackendOptions& options)
     videoStarted_ = true;
     int w = static_cast<int>(std::lround(options.viewPixels.width));
     int h = static_cast<int>(std::lround(options.viewPixels.height));
-    window_ = SDL_CreateWindow("Glimmerbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
+    window_ = SDL_CreateWindow("Glimmerbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         log("Cannot open the window: %s", SDL_GetError());
         return false;
