@@ -2,6 +2,7 @@
 #include "engine/jni/JniJavaBridge.h"
 
 #include "engine/core/Log.h"
+#include "engine/jni/ModifiedUtf8.h"
 
 namespace engine {
 
@@ -100,7 +101,7 @@ bool JniJavaBridge::callStaticVoid(const std::string& className, const std::stri
                                    const std::string& signature, const std::string& argument)
 {
     return call(className, method, signature, [&](JNIEnv* env, jclass type, jmethodID id) {
-        jstring text = env->NewStringUTF(argument.c_str());
+        jstring text = env->NewStringUTF(toModifiedUtf8(argument).c_str());
         if (text == nullptr) {
             log("java: cannot make a Java string for %s.%s", className.c_str(), method.c_str());
             return false;

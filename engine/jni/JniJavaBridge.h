@@ -4,8 +4,9 @@
 // the engine context. Each call takes the calling thread's JNIEnv (a thread not yet known to the VM
 // is attached for the call and detached after it), finds the class and static method, and calls
 // it. A failed look-up clears the pending Java exception, as does an exception thrown by the
-// method; string arguments and classes are local references released right after the call. Does
-// not own the VM; any thread.
+// method; string arguments (UTF-8, passed on in the JVM's own encoding so every character
+// arrives) and classes are local references released right after the call. Does not own the VM;
+// any thread.
 #pragma once
 
 #include <jni.h>

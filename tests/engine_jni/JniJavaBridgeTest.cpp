@@ -85,6 +85,19 @@ protected:
         return copy;
     }
 
+    // The last string `take` was given, as Java encodes it in standard UTF-8.
+    std::string lastTextUtf8()
+    {
+        auto bytes = static_cast<jbyteArray>(env_->GetStaticObjectField(host_, field("lastTextUtf8", "[B")));
+        if (bytes == nullptr) {
+            return "<null>";
+        }
+        std::string copy(static_cast<std::size_t>(env_->GetArrayLength(bytes)), '\0');
+        env_->GetByteArrayRegion(bytes, 0, env_->GetArrayLength(bytes), reinterpret_cast<jbyte*>(copy.data()));
+        env_->DeleteLocalRef(bytes);
+        return copy;
+    }
+
     JavaVM* vm_ = nullptr;
     JNIEnv* env_ = nullptr;
     jclass host_ = nullptr;
@@ -114,7 +127,7 @@ TEST_P(JniTextTest, TheStringArrivesIntact)
 {
     engine::JniJavaBridge bridge(vm_);
     EXPECT_TRUE(bridge.callStaticVoid(Host, "take", "(Ljava/lang/String;)V", GetParam().text));
-    EXPECT_EQ(text("lastText"), GetParam().text);
+    EXPECT_EQ(lastTextUtf8(), GetParam().text);
     EXPECT_EQ(env_->ExceptionCheck(), JNI_FALSE);
 }
 
@@ -123,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TextCase{"Path", "/data/user/0/Image_Save_42.png"},
                     TextCase{"Spaces", "/tmp/a b/c.png"},
                     TextCase{"Empty", ""},
-                    TextCase{"Accents", "caf\xC3\xA9 \xE2\x82\xAC \xE6\x97\xA5\xE6\x9C\xAC"}),
+                    TextCase{"Accents", "caf\xC3\xA9 \xE2\x82\xAC \xE6\x97\xA5\xE6\x9C\xAC"},
+                    TextCase{"BeyondTheBasicPlane", "/sdcard/\xF0\x9F\x98\x80.png"},
+                    TextCase{"ZeroByte", std::string("a\0b", 3)}),
     NamedCase());
 
 struct FailedLookUp {

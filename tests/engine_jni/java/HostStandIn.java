@@ -2,9 +2,12 @@
 // fields that the tests read back.
 package org.glimmerbox.jnitest;
 
+import java.nio.charset.StandardCharsets;
+
 public final class HostStandIn {
     public static int plainCalls = 0;
     public static String lastText = null;
+    public static byte[] lastTextUtf8 = null;
     public static String lastThread = null;
 
     // Answered by C++ (registered by the test with RegisterNatives).
@@ -17,6 +20,7 @@ public final class HostStandIn {
 
     public static void take(String text) {
         lastText = text;
+        lastTextUtf8 = text.getBytes(StandardCharsets.UTF_8);
     }
 
     public static void fail() {
