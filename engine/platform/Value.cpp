@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <limits>
 
 #include "engine/core/SaturatingCast.h"
@@ -78,9 +77,10 @@ std::string Value::asString() const
     case Type::Bool: return std::get<bool>(data_) ? "true" : "false";
     case Type::Int: return std::to_string(std::get<long long>(data_));
     case Type::Real: {
+        // The shortest text that reads back as the same number: 0.1 stays "0.1".
         char text[32];
-        std::snprintf(text, sizeof text, "%.17g", std::get<double>(data_));
-        return text;
+        auto written = std::to_chars(text, text + sizeof text, std::get<double>(data_));
+        return std::string(text, written.ptr);
     }
     case Type::String: return std::get<std::string>(data_);
     default: return {};

@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Conversion{"True", Value(true), true, 1, 1.0, "true"},
                     Conversion{"Int", Value(-12), true, -12, -12.0, "-12"},
                     Conversion{"Real", Value(2.75), true, 2, 2.75, "2.75"},
+                    Conversion{"RealWithoutAnExactBinaryForm", Value(0.1), true, 0, 0.1, "0.1"},
+                    Conversion{"RealBeyondInt", Value(1e30), true, 2147483647, 1e30, "1e+30"},
                     Conversion{"NumericString", Value("42"), true, 42, 42.0, "42"},
                     Conversion{"RealString", Value("2.5"), true, 2, 2.5, "2.5"},
                     Conversion{"WordString", Value("yes"), false, 0, 0.0, "yes"},
