@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Utf8.h"
 
 namespace engine {
 
@@ -224,25 +226,6 @@ private:
         return code;
     }
 
-    static void appendUtf8(std::string& out, std::uint32_t code)
-    {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-
     void parseEscape(std::string& out)
     {
         char c = peek();
@@ -264,26 +247,12 @@ private:
     // Copies one UTF-8 encoded character that starts with a byte of 0x80 or more, checking it.
     void copyUtf8Character(std::string& out)
     {
-        auto lead = static_cast<unsigned char>(peek());
-        int length = (lead >= 0xC2 && lead <= 0xDF) ? 2 : (lead >= 0xE0 && lead <= 0xEF) ? 3
-                   : (lead >= 0xF0 && lead <= 0xF4) ? 4 : 0;
-        if (length == 0 || position_ + length > text_.size()) {
+        std::optional<Utf8Character> character = decodeUtf8(text_, position_);
+        if (!character) {
             fail("invalid UTF-8");
         }
-        std::uint32_t code = lead & (0x7F >> length);
-        for (int i = 1; i < length; ++i) {
-            auto next = static_cast<unsigned char>(text_[position_ + i]);
-            if ((next & 0xC0) != 0x80) {
-                fail("invalid UTF-8");
-            }
-            code = (code << 6) | (next & 0x3F);
-        }
-        bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-        if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            fail("invalid UTF-8");
-        }
-        out.append(text_, position_, length);
-        position_ += length;
+        out.append(text_, position_, character->length);
+        position_ += character->length;
     }
 
     std::string parseString()
