@@ -17,8 +17,7 @@ namespace engine {
 bool DesktopUrlOpener::openUrl(const std::string& url)
 {
     if (!isAcceptableUrl(url)) {
-        log("url: refused to open \"%s\" (only http and https addresses)", url.c_str());
-        return false;
+        return refuse(url);
     }
     std::string program = options_.program;
     std::string argument = url;

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -28,6 +31,23 @@ bool UrlOpener::isAcceptableUrl(const std::string& url)
         auto byte = static_cast<unsigned char>(c);
         return byte <= 0x20 || byte == 0x7F;
     });
+}
+
+bool UrlOpener::refuse(const std::string& url)
+{
+    std::string shown;
+    for (char c : url) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            shown += escaped;
+        } else {
+            shown += c;
+        }
+    }
+    log("url: refused to open \"%s\" (only http and https addresses)", shown.c_str());
+    return false;
 }
 
 } // namespace engine

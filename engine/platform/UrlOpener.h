@@ -18,6 +18,11 @@ public:
     virtual bool openUrl(const std::string& url) = 0;
 
     static bool isAcceptableUrl(const std::string& url);
+
+protected:
+    // Logs the one line for a refused address, its control characters written as \xNN so the
+    // line stays one line; returns false.
+    static bool refuse(const std::string& url);
 };
 
 } // namespace engine

@@ -36,6 +36,7 @@ TEST_P(UrlRuleTest, RecordingOpenerAppliesTheRule)
     } else {
         EXPECT_TRUE(opener.openedUrls().empty());
         EXPECT_TRUE(loggedOnce({"refused"}));
+        EXPECT_EQ(log()[0].find_first_of("\n\r\t\x7f"), std::string::npos) << "a refused address stays one line";
     }
 }
 
