@@ -76,15 +76,8 @@ void setVolumes(float music, float effects)
 
 void AppDelegate::initGLContextAttrs()
 {
-    engine::SurfaceAttributes attributes;
-    attributes.red = 8;
-    attributes.green = 8;
-    attributes.blue = 8;
-    attributes.alpha = 8;
-    attributes.depth = 24;
-    attributes.stencil = 8;
-    attributes.samples = 0;
-    setGLContextAttrs(attributes);
+    setGLContextAttrs(
+        {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .samples = 0});
 }
 
 bool AppDelegate::applicationDidFinishLaunching()
