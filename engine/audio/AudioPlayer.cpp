@@ -56,7 +56,24 @@ int AudioPlayer::playEffect(const std::string& file, bool loop, float pitch, flo
 void AudioPlayer::stopAllEffects()
 {
     ++stopAllCount_;
+    lastStoppedId_ = nextEffectId_ - 1;
     deviceEffectsStop();
+}
+
+bool AudioPlayer::isEffectPlaying(int id) const
+{
+    return id > lastStoppedId_ && id < nextEffectId_ && deviceEffectPlaying(id);
+}
+
+std::vector<int> AudioPlayer::playingEffects() const
+{
+    std::vector<int> ids;
+    for (const Effect& effect : played_) {
+        if (isEffectPlaying(effect.id)) {
+            ids.push_back(effect.id);
+        }
+    }
+    return ids;
 }
 
 void AudioPlayer::pauseAllEffects()

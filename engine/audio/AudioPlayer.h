@@ -52,6 +52,11 @@ public:
     const std::vector<Effect>& effectsPlayed() const { return played_; }
     // Times stopAllEffects was called.
     int stopAllCount() const { return stopAllCount_; }
+    // Whether an effect still plays: started, not stopped since, and (on a device) still sounding.
+    // The silent player has no end for its effects, so they play until stopAllEffects.
+    bool isEffectPlaying(int id) const;
+    // The ids among effectsPlayed() that still play, oldest first.
+    std::vector<int> playingEffects() const;
 
 protected:
     // Device hooks; the base class has no device.
@@ -63,6 +68,8 @@ protected:
     virtual void deviceEffectsStop() {}
     virtual void deviceEffectsPause(bool /*paused*/) {}
     virtual void deviceEffectsVolume(float /*volume*/) {}
+    // Whether a started effect still sounds on the device; without one it does until stopped.
+    virtual bool deviceEffectPlaying(int /*id*/) const { return true; }
 
 private:
     std::string music_;
@@ -74,6 +81,8 @@ private:
     std::vector<Effect> played_;
     int nextEffectId_ = 1;
     int stopAllCount_ = 0;
+    // Every effect up to this id has been stopped.
+    int lastStoppedId_ = 0;
 };
 
 } // namespace engine

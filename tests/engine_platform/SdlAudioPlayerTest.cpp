@@ -101,6 +101,7 @@ TEST_F(SdlAudioPlayerTest, EffectsAreLoadedOnceAndKeepTheirGain)
     fs::remove(path("tap.wav"));
     player.playEffect("tap.wav", true); // from the cache: the file is gone
     EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(player.playingEffects(), (std::vector<int>{1, 2}));
     EXPECT_TRUE(log().empty()) << log().front();
 
     player.setEffectsVolume(0.5f);
@@ -128,6 +129,7 @@ TEST_F(SdlAudioPlayerTest, MissingAndBrokenFilesAreNamedOnceAndPlayNothing)
     EXPECT_NE(log()[2].find("nomusic.mp3"), std::string::npos) << log()[2];
     EXPECT_EQ(player.backgroundMusic(), "nomusic.mp3") << "the state still says what was asked for";
     EXPECT_EQ(player.effectsPlayed().size(), 6u);
+    EXPECT_TRUE(player.playingEffects().empty()) << "an effect that could not load is not playing";
 }
 
 TEST_F(SdlAudioPlayerTest, WithoutADeviceItLogsOnceAndKeepsTheState)
@@ -146,6 +148,7 @@ TEST_F(SdlAudioPlayerTest, WithoutADeviceItLogsOnceAndKeepsTheState)
     EXPECT_FLOAT_EQ(player.getBackgroundMusicVolume(), 1.0f);
     EXPECT_EQ(player.effectsPlayed().size(), 2u);
     EXPECT_TRUE(player.areEffectsPaused());
+    EXPECT_EQ(player.playingEffects(), (std::vector<int>{1, 2})) << "like the silent player";
 }
 
 } // namespace

@@ -154,6 +154,7 @@ void SdlAudioPlayer::deviceEffectStart(const Effect& effect)
         return; // every channel busy: the effect is dropped, as a short cue would be stale anyway
     }
     channelGains_[static_cast<std::size_t>(channel) % Channels] = effect.gain;
+    channelEffects_[static_cast<std::size_t>(channel) % Channels] = effect.id;
     Mix_Volume(channel, mixVolume(getEffectsVolume() * effect.gain));
     Uint8 left = 255;
     Uint8 right = 255;
@@ -183,6 +184,19 @@ void SdlAudioPlayer::deviceEffectsVolume(float volume)
     for (int channel = 0; channel < Channels; ++channel) {
         Mix_Volume(channel, mixVolume(volume * channelGains_[static_cast<std::size_t>(channel)]));
     }
+}
+
+bool SdlAudioPlayer::deviceEffectPlaying(int id) const
+{
+    if (!open_) {
+        return AudioPlayer::deviceEffectPlaying(id); // no device: the silent player's rule
+    }
+    for (int channel = 0; channel < Channels; ++channel) {
+        if (channelEffects_[static_cast<std::size_t>(channel)] == id && Mix_Playing(channel) != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace engine

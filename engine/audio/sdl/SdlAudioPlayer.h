@@ -41,6 +41,7 @@ protected:
     void deviceEffectsStop() override;
     void deviceEffectsPause(bool paused) override;
     void deviceEffectsVolume(float volume) override;
+    bool deviceEffectPlaying(int id) const override;
 
 private:
     struct ChunkDeleter {
@@ -64,6 +65,8 @@ private:
     // The gain of the effect last started on each mixer channel, kept across volume changes.
     static constexpr int Channels = 16;
     std::array<float, Channels> channelGains_{};
+    // The id of the effect last started on each mixer channel (0: none).
+    std::array<int, Channels> channelEffects_{};
 };
 
 } // namespace engine
