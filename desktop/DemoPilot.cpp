@@ -60,27 +60,6 @@ int quarterTurns(float degrees)
     return angle < 0 ? angle + 360 : angle;
 }
 
-// The four boxes of the play screen itself (an overlay's board copy is not one of them).
-std::vector<engine::Sprite*> boardBoxes(engine::Node& playarea)
-{
-    std::vector<engine::Sprite*> boxes;
-    for (engine::Sprite* box : findPictures(playarea, "BoardBox.png")) {
-        if (box->getParent() == &playarea) {
-            boxes.push_back(box);
-        }
-    }
-    return boxes;
-}
-
-engine::Sprite* pieceOf(engine::Sprite& box)
-{
-    engine::Node* piece = findNode(box, [](const engine::Node& node) {
-        auto sprite = dynamic_cast<const engine::Sprite*>(&node);
-        return sprite && sprite->pictureName().starts_with("UsePieces_");
-    });
-    return static_cast<engine::Sprite*>(piece);
-}
-
 } // namespace
 
 std::string demoScreenshotDir(const std::string& dataDir)
@@ -174,7 +153,7 @@ bool DemoPilot::planBox(engine::Node& playarea, int box, std::vector<ScriptComma
     if (!level || boxes.size() != boxCount) {
         return false;
     }
-    engine::Sprite* piece = pieceOf(*boxes[box]);
+    engine::Sprite* piece = pieceOn(*boxes[box]);
     if (!piece || piece->getNumberOfRunningActions() > 0) {
         return false;
     }

@@ -58,6 +58,26 @@ engine::Sprite* findShownPicture(engine::Node& root, const std::string& picture,
     return nullptr;
 }
 
+std::vector<engine::Sprite*> boardBoxes(engine::Node& playarea)
+{
+    std::vector<engine::Sprite*> boxes;
+    for (engine::Sprite* box : findPictures(playarea, "BoardBox.png")) {
+        if (box->getParent() == &playarea) {
+            boxes.push_back(box);
+        }
+    }
+    return boxes;
+}
+
+engine::Sprite* pieceOn(engine::Sprite& box)
+{
+    engine::Node* piece = findNode(box, [](const engine::Node& node) {
+        auto sprite = dynamic_cast<const engine::Sprite*>(&node);
+        return sprite && sprite->pictureName().starts_with("UsePieces_");
+    });
+    return static_cast<engine::Sprite*>(piece);
+}
+
 engine::Vec2 worldCentre(const engine::Node& node)
 {
     engine::Size size = node.getContentSize();

@@ -28,6 +28,11 @@ std::vector<engine::Sprite*> findPictures(engine::Node& root, const std::string&
 // The first sprite showing the picture that a player can see, or null.
 engine::Sprite* findShownPicture(engine::Node& root, const std::string& picture, engine::Size design);
 
+// The play screen's own four boxes ("BoardBox.png" children of the screen, in box order; an
+// overlay's board copy is not among them), and the piece sprite a box carries.
+std::vector<engine::Sprite*> boardBoxes(engine::Node& playarea);
+engine::Sprite* pieceOn(engine::Sprite& box);
+
 // The centre of the node's content in world (design) coordinates.
 engine::Vec2 worldCentre(const engine::Node& node);
 // The node and all its ancestors are visible and its centre lies inside the design rectangle.

@@ -28,29 +28,6 @@ int restingDegrees(float rotation)
     return angle < 0 ? angle + 360 : angle;
 }
 
-bool isSprite(const engine::Node& node, const std::string& prefix)
-{
-    auto sprite = dynamic_cast<const engine::Sprite*>(&node);
-    return sprite && sprite->pictureName().starts_with(prefix);
-}
-
-// The four boxes of the play screen itself, not those of an overlay's board copy.
-std::vector<engine::Sprite*> boardBoxes(engine::Node& play)
-{
-    std::vector<engine::Sprite*> boxes;
-    for (engine::Sprite* box : findPictures(play, "BoardBox.png")) {
-        if (box->getParent() == &play) {
-            boxes.push_back(box);
-        }
-    }
-    return boxes;
-}
-
-engine::Sprite* pieceOn(engine::Sprite& box)
-{
-    return static_cast<engine::Sprite*>(findNode(box, [](const engine::Node& n) { return isSprite(n, "UsePieces_"); }));
-}
-
 } // namespace
 
 std::string Player::screen() const
