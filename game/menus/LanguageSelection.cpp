@@ -91,8 +91,10 @@ void LanguageSelection::TapSound()
     playSound("TapButton.mp3");
 }
 
-// Every touch is claimed, so nothing beneath the pop-up ever sees one; where buttons overlap the
-// lower index wins.
+// Every touch is claimed, so nothing beneath the pop-up ever sees one: a choice's own touch and
+// the touches while it leaves would otherwise reach the screen beneath (the main screen's sound and
+// share buttons lie under the language buttons). That is also why leaving keeps the listener on
+// and ignores touches instead of switching it off. Where buttons overlap the lower index wins.
 bool LanguageSelection::onTouchBegan(Touch* touch, Event*)
 {
     Vec2 point = updateTouchPoint(touch);

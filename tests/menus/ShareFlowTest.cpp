@@ -85,7 +85,7 @@ TEST(ShareFlowTest, EachTapSavesAFreshScreenshotAndHandsItToTheShareSheet)
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         std::filesystem::path file(path);
-        EXPECT_EQ(std::filesystem::equivalent(file.parent_path(), game.writableDir()), true);
+        EXPECT_TRUE(std::filesystem::equivalent(file.parent_path(), game.writableDir()));
         std::smatch number;
         std::string fileName = file.filename().string();
         ASSERT_TRUE(std::regex_match(fileName, number, name));
