@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -316,8 +317,9 @@ Value parseJson(const std::string& text, const std::string& sourceName)
 
 Value readJson(const std::string& path)
 {
+    std::error_code error;
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!std::filesystem::is_regular_file(path, error) || !in) { // a folder opens, then reads nothing
         log("json: cannot read %s", path.c_str());
         return Value();
     }

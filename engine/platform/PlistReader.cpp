@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 
 #include <pugixml.hpp>
 
@@ -11,6 +12,9 @@
 namespace engine {
 
 namespace {
+
+// A string of spaces only is kept as it is, not dropped as layout between elements.
+constexpr unsigned ParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
 struct PlistFault {
     std::ptrdiff_t offset;
@@ -146,8 +150,13 @@ Value reportOrConvert(const pugi::xml_document& document, const pugi::xml_parse_
 
 Value readPlist(const std::string& path)
 {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        log("plist: cannot read %s", path.c_str());
+        return Value();
+    }
     pugi::xml_document document;
-    pugi::xml_parse_result result = document.load_file(path.c_str());
+    pugi::xml_parse_result result = document.load_file(path.c_str(), ParseOptions);
     if (result.status == pugi::status_file_not_found || result.status == pugi::status_io_error) {
         log("plist: cannot read %s", path.c_str());
         return Value();
@@ -158,7 +167,7 @@ Value readPlist(const std::string& path)
 Value parsePlist(const std::string& text, const std::string& sourceName)
 {
     pugi::xml_document document;
-    pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
+    pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), ParseOptions);
     return reportOrConvert(document, result, sourceName);
 }
 

@@ -91,7 +91,7 @@ TEST_F(JsonBadTest, NestingIsBounded)
     EXPECT_TRUE(loggedOnce({"deep.json", "nesting", "column 101"})) << log().back();
 }
 
-TEST_F(JsonBadTest, ReadsFilesAndNamesTheMissingOne)
+TEST_F(JsonBadTest, ReadsFilesAndNamesTheMissingOrUnreadableOne)
 {
     std::string file = write("data/config.json", "{\n  \"speed\": 2.5\n}\n");
     EXPECT_DOUBLE_EQ(engine::readJson(file)["speed"].asReal(), 2.5);
@@ -99,10 +99,14 @@ TEST_F(JsonBadTest, ReadsFilesAndNamesTheMissingOne)
 
     EXPECT_TRUE(engine::readJson(path("data/none.json")).isNull());
     EXPECT_TRUE(loggedOnce({"none.json"}));
+    std::filesystem::create_directories(path("data/folder.json"));
+    EXPECT_TRUE(engine::readJson(path("data/folder.json")).isNull());
+    ASSERT_EQ(log().size(), 2u);
+    EXPECT_NE(log()[1].find("cannot read " + path("data/folder.json")), std::string::npos) << log()[1];
 
     std::string broken = write("data/broken.json", "{\n  \"speed\": ,\n}");
     EXPECT_TRUE(engine::readJson(broken).isNull());
-    EXPECT_EQ(log().size(), 2u);
+    EXPECT_EQ(log().size(), 3u);
     EXPECT_NE(log().back().find(broken + ": "), std::string::npos);
     EXPECT_NE(log().back().find("line 2, column 12"), std::string::npos) << log().back();
 }

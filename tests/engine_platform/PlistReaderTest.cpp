@@ -32,6 +32,7 @@ TEST_F(PlistReaderTest, ReadsEveryElementKind)
     <key>made</key><date>2024-01-02T03:04:05Z</date>
     <key>blob</key><data>AAEC</data>
     <key>empty</key><string/>
+    <key>spaces</key><string>  </string>
     <key>nested</key><dict><key>levels</key><array><dict/><array/></array></dict>
 </dict>)"));
     Value expected(Value::Dictionary{
@@ -43,6 +44,7 @@ TEST_F(PlistReaderTest, ReadsEveryElementKind)
         {"made", "2024-01-02T03:04:05Z"},
         {"blob", "AAEC"},
         {"empty", ""},
+        {"spaces", "  "},
         {"nested", Value::Dictionary{{"levels", Value::Array{Value::Dictionary{}, Value::Array{}}}}}});
     EXPECT_EQ(engine::readPlist(file), expected);
     EXPECT_TRUE(log().empty()) << log().front();
@@ -100,10 +102,14 @@ TEST_F(PlistBadTest, NestingIsBounded)
     EXPECT_TRUE(loggedOnce({"deep.plist", "nesting"}));
 }
 
-TEST_F(PlistBadTest, AMissingFileIsNamed)
+TEST_F(PlistBadTest, AMissingFileOrAFolderIsNamed)
 {
     EXPECT_TRUE(engine::readPlist(path("gone.plist")).isNull());
-    EXPECT_TRUE(loggedOnce({"gone.plist"}));
+    EXPECT_TRUE(loggedOnce({"gone.plist", "cannot read"}));
+    std::filesystem::create_directories(path("folder.plist"));
+    EXPECT_TRUE(engine::readPlist(path("folder.plist")).isNull());
+    ASSERT_EQ(log().size(), 2u);
+    EXPECT_NE(log()[1].find("cannot read " + path("folder.plist")), std::string::npos) << log()[1];
 }
 
 TEST(PlistPackagedTest, TheCompletionBurstReads)
