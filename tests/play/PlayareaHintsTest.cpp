@@ -2,6 +2,7 @@
 #include "PlayFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "support/NamedCase.h"
@@ -102,20 +103,52 @@ INSTANTIATE_TEST_SUITE_P(
                     HintCase{"SolvedWithAFullTurnLeavesHandParked", {1, 2, 3, 4}, {360, 0, 0, 0}, -1, false}),
     NamedCase());
 
-// 0.5 s into the turn that puts the piece right, the hint moves on to the next tray piece.
-TEST_F(Hints, TurnRefreshesTheHint)
-{
-    startLevel(1);
-    trayPiece(1)->setRotation(270);
-    layPiece(1, 0);
-    seconds(1.4f);
-    ASSERT_TRUE(near(hand()->getPosition(), worldPosition(turnButton(0))));
+enum class Move { TrayTap, TakeOff, Turn, Drop };
 
-    tap(worldPosition(turnButton(0)));
+struct RefreshCase
+{
+    std::string name;
+    Move move = Move::TrayTap;
+    // The hint shown once the move's animation is over: the move hint from this tray piece.
+    int nextKind = 1;
+    float seconds = 0;
+};
+
+class HintRefresh : public Hints, public testing::WithParamInterface<RefreshCase> {};
+
+// Every move hides the hint at its touch and shows the next one when its animation ends.
+TEST_P(HintRefresh, NextHintWhenTheMoveIsOver)
+{
+    const RefreshCase& c = GetParam();
+    startLevel(1);
+    seconds(0.5f);
+    trayPiece(1)->setRotation(c.move == Move::Turn ? 270.0f : 0.0f);
+    if (c.move == Move::TakeOff || c.move == Move::Turn) {
+        layPiece(c.move == Move::TakeOff ? 2 : 1, 0);
+        seconds(1.4f);
+    }
+    engine::Vec2 from = worldPosition(c.move == Move::TakeOff ? closeButton(0)
+                                      : c.move == Move::Turn  ? turnButton(0)
+                                                              : trayPiece(1));
+    engine::Vec2 to = c.move == Move::Drop ? box(0)->getPosition() : from;
+    harness_.touchDown(from);
     EXPECT_TRUE(isParked(hand()));
-    int frames = framesUntil([&] { return near(hand()->getPosition(), trayPiece(2)->getPosition()); }, 60);
-    EXPECT_NEAR(frames, 30, 1);
+    harness_.touchMove(to);
+    harness_.touchUp(to);
+
+    engine::Vec2 next = trayPiece(c.nextKind)->getPosition();
+    // Two frames more than the animation: it starts on the frame after the touch, and the
+    // hand's own action on the frame after the hint is shown.
+    int frames = framesUntil([&] { return near(hand()->getPosition(), next); }, 120);
+    EXPECT_EQ(frames, static_cast<int>(std::lround(c.seconds * 60)) + 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelOne, HintRefresh,
+                         testing::Values(RefreshCase{"TrayTapAtOnce", Move::TrayTap, 1, 0.0f},
+                                         RefreshCase{"TakeOffAfterTheBounce", Move::TakeOff, 1, 0.3f},
+                                         RefreshCase{"TurnHalfWayThrough", Move::Turn, 2, 0.5f},
+                                         RefreshCase{"DropAfterItSettles", Move::Drop, 2, 1.3f}),
+                         NamedCase());
 
 TEST_F(Hints, NoHintOnLevelTwo)
 {
