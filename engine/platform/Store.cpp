@@ -18,8 +18,50 @@
 namespace engine {
 namespace {
 
-// Opens the database and checks its pages without changing the file; null (database closed),
-// with what is wrong, when it is damaged.
+bool folderIsWritable(const std::string& path)
+{
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+}
+
+// The SQLite address that opens the file read-only, trusting that nothing changes it meanwhile.
+std::string unchangingUri(const std::string& path)
+{
+    std::string uri = "file:";
+    for (char c : std::filesystem::absolute(path).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Runs one check pragma; false, with what is wrong, when the file is damaged. A check that cannot
+// run at all for another reason (a full check needs to write in a read-only folder) says nothing
+// about the file and passes when `mayNotRun` is set.
+bool passesCheck(sqlite3* database, const char* pragma, bool mayNotRun, std::string& problem)
+{
+    sqlite3_stmt* check = nullptr;
+    bool ran = sqlite3_prepare_v2(database, pragma, -1, &check, nullptr) == SQLITE_OK &&
+               sqlite3_step(check) == SQLITE_ROW;
+    const char* verdict = ran ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
+    int code = sqlite3_errcode(database);
+    bool ok = verdict != nullptr ? std::strcmp(verdict, "ok") == 0
+                                 : mayNotRun && code != SQLITE_CORRUPT && code != SQLITE_NOTADB;
+    if (!ok) {
+        problem = verdict != nullptr ? verdict : sqlite3_errmsg(database);
+    }
+    sqlite3_finalize(check);
+    return ok;
+}
+
+// Opens the database and checks its pages, then its indexes against their tables (an index that
+// disagrees passes the first check but fails every later write), without changing the file; null
+// (database closed), with what is wrong, when it is damaged.
 sqlite3* openChecked(const std::string& path, std::string& problem)
 {
     sqlite3* database = nullptr;
@@ -29,16 +71,8 @@ sqlite3* openChecked(const std::string& path, std::string& problem)
         return nullptr;
     }
     sqlite3_busy_timeout(database, 2000);
-    sqlite3_stmt* check = nullptr;
-    bool ok = sqlite3_prepare_v2(database, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-              sqlite3_step(check) == SQLITE_ROW;
-    const char* verdict = ok ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
-    ok = verdict != nullptr && std::strcmp(verdict, "ok") == 0;
-    if (!ok) {
-        problem = verdict != nullptr ? verdict : sqlite3_errmsg(database);
-    }
-    sqlite3_finalize(check);
-    if (!ok) {
+    if (!passesCheck(database, "PRAGMA quick_check", false, problem) ||
+        !passesCheck(database, "PRAGMA integrity_check", true, problem)) {
         sqlite3_close(database);
         return nullptr;
     }
@@ -71,12 +105,11 @@ std::unique_ptr<SqliteStore> openStore(const std::string& path, std::string& pro
         return nullptr; // closes the database
     }
     // Only a sound store is switched to its journal, so a broken file is kept aside unchanged.
-    // Each committed flush is on disk before flush returns; the journal makes it all-or-nothing.
-    if (sqlite3_exec(database, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) !=
-        SQLITE_OK) {
-        problem = sqlite3_errmsg(database);
-        return nullptr;
-    }
+    // Each committed flush is on disk before flush returns; either journal makes it all-or-nothing.
+    // A file that cannot take the write-ahead log (a read-only folder) keeps its rollback journal:
+    // its values are still read, and a failing flush is reported then.
+    sqlite3_exec(database, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(database, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     return store;
 }
 
