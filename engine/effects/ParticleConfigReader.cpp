@@ -41,7 +41,7 @@ bool ParticleSystem::loadConfig(const std::string& plistFile, ParticleConfig& co
         return false;
     }
     ParticleConfig c;
-    c.maxParticles = static_cast<int>(number(values, "maxParticles", 0));
+    c.maxParticles = values["maxParticles"].asInt(); // saturates, so a huge count is refused below
     c.duration = number(values, "duration", c.duration);
     c.angle = number(values, "angle", c.angle);
     c.angleVariance = number(values, "angleVariance", 0);
