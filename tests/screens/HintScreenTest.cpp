@@ -53,6 +53,7 @@ struct SolutionCase
     int level;
     std::array<int, 4> kinds;
     std::array<float, 4> angles;
+    friend void PrintTo(const SolutionCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HintScreenSolution : public HintScreenTest, public testing::WithParamInterface<SolutionCase>

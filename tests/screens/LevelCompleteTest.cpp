@@ -55,6 +55,7 @@ struct StarCase
     std::string name;
     int coins;
     int stars;
+    friend void PrintTo(const StarCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LevelCompleteStars : public LevelCompleteTest, public testing::WithParamInterface<StarCase>
@@ -141,6 +142,7 @@ struct ReturnCase
 {
     std::string name;
     int coins;
+    friend void PrintTo(const ReturnCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LevelCompleteReturn : public LevelCompleteTest, public testing::WithParamInterface<ReturnCase>

@@ -86,6 +86,7 @@ struct StarCase
     std::string name;
     int stars;
     std::array<float, 3> scales;
+    friend void PrintTo(const StarCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LevelScreenStars : public LevelScreenTest, public testing::WithParamInterface<StarCase>

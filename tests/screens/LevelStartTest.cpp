@@ -45,6 +45,7 @@ struct RowCase
     std::string name;
     int level;
     std::vector<Vec2> positions;
+    friend void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LevelStartRows : public LevelStartTest, public testing::WithParamInterface<RowCase>

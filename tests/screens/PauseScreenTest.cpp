@@ -87,6 +87,7 @@ struct SwitchCase
 {
     std::string name;
     bool soundOnAtOpen;
+    friend void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PauseSoundSwitch : public PauseScreenTest, public testing::WithParamInterface<SwitchCase>
