@@ -99,7 +99,7 @@ void Playarea::createTopPanel()
 
     pauseButton_ = createSprite(topPanel_, "ScorePanel_3.png", engine::Vec2(590, 1087), 0);
     hintButton_ = createSprite(topPanel_, "Hint.png", engine::Vec2(508, 1087), 0);
-    if (CurrentLevel >= 6) {
+    if (CurrentLevel >= firstVideoHintLevel) {
         createSprite(hintButton_, "VideoButton.png", engine::Vec2(43, 17), 0);
     }
 

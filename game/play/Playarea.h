@@ -30,6 +30,8 @@ public:
     // Where the hint hand and the drag image wait while they are not wanted.
     static constexpr engine::Vec2 parkedPosition{1000000, 1000000};
     static constexpr int dragZ = 100;
+    // From this level on the solution costs a rewarded video.
+    static constexpr int firstVideoHintLevel = 6;
 
     static engine::Ptr<engine::Scene> createScene();
     static engine::Ptr<Playarea> create();

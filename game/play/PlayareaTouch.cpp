@@ -19,7 +19,6 @@ namespace {
 
 // A drop needs the drag image closer than this to an empty box's centre.
 constexpr float dropDistance = 90.0f;
-constexpr int lastFreeHintLevel = 5;
 
 void playEffect(const char* file)
 {
@@ -75,7 +74,7 @@ bool Playarea::pressTopPanelButtons()
             addChild(pause, overlayZ, overlayTag)->ShowPopup();
         }
     } else if (isTapped(hintButton_, this, touchPoint_)) {
-        if (CurrentLevel > lastFreeHintLevel) {
+        if (CurrentLevel >= firstVideoHintLevel) {
             KZPHelper::ADMOB::showAdmobRewardVideoAd();
             return true;
         }
