@@ -1,6 +1,7 @@
 // LevelCompleteScreen: stars from the coin count, the coin flight and the timed return.
 #include "game/screens/LevelCompleteScreen.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/ActionEase.h"
@@ -22,6 +23,7 @@ namespace {
 
 const Vec2 counterPosition(282, 1071);
 constexpr int batchCapacity = 29;
+constexpr int coinZOrder = 100;
 constexpr float firstCoinDelay = 1.0f;
 constexpr float coinSpacing = 0.03f;
 constexpr float flightSeconds = 0.5f;
@@ -67,8 +69,8 @@ bool LevelCompleteScreen::init()
 void LevelCompleteScreen::addCoins(int coins)
 {
     // The batch node only loads the coin texture once; the coins themselves are the overlay's.
-    Node* batch = addChild(SpriteBatchNode::create("Coin.png", batchCapacity));
-    Ptr<Texture> texture(static_cast<SpriteBatchNode*>(batch)->getTexture());
+    SpriteBatchNode* batch = addChild(SpriteBatchNode::create("Coin.png", batchCapacity));
+    const Ptr<Texture>& texture = batch->getTexture();
     setNumberOfStar(CurrentLevel, starsForCoins(coins));
 
     float delay = firstCoinDelay;
@@ -84,10 +86,10 @@ void LevelCompleteScreen::addCoins(int coins)
 void LevelCompleteScreen::flyCoin(const Ptr<Texture>& texture, float delay)
 {
     Random& random = *Engine::get().random();
-    // Two draws, x first, as the start point's coordinates.
+    // Two draws, x first: a start point with x in 30..640 and y in 120..600.
     std::uint32_t x = random.next();
     std::uint32_t y = random.next();
-    Sprite* coin = addChild(Sprite::createWithTexture(texture), 100);
+    Sprite* coin = addChild(Sprite::createWithTexture(texture), coinZOrder);
     coin->setPosition(Vec2(static_cast<float>(30 + x % 611), static_cast<float>(120 + y % 481)));
     coin->runAction(Sequence::create(
         Delay::create(delay),
