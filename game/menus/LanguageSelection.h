@@ -1,7 +1,8 @@
 // LanguageSelection: the pop-up that picks the game's language from eleven buttons, one per
 // language index 0-10. A choice is saved ("CurrentLanguage") and rebuilds the main screen in the
 // new language after 0.3 s; the close button removes the pop-up after 0.3 s and changes nothing.
-// It is added as a child over a running screen and keeps every touch from what lies beneath.
+// It is added as a child over a running screen, at PopUpZOrder so that it is drawn above all of the
+// screen's own nodes, and keeps every touch from what lies beneath.
 #pragma once
 
 #include <array>
@@ -15,6 +16,8 @@ class LanguageSelection : public MenuLayer
 {
 public:
     static constexpr int LanguageCount = 11;
+    // Above every node of the main screen, whose title and dots sit at 12.
+    static constexpr int PopUpZOrder = 1000;
 
     static engine::Ptr<engine::Scene> createScene();
     static engine::Ptr<LanguageSelection> create();

@@ -14,7 +14,7 @@ MainScreen* showMainScreen(test::GameHarness& game)
 LanguageSelection* showLanguagePopUp(test::GameHarness& game)
 {
     MainScreen* main = showMainScreen(game);
-    LanguageSelection* popUp = main->addChild(LanguageSelection::create());
+    LanguageSelection* popUp = main->addChild(LanguageSelection::create(), LanguageSelection::PopUpZOrder);
     game.step();
     return popUp;
 }
