@@ -105,6 +105,20 @@ TEST_F(Construction, BoardStartsEmptyWithEveryPieceInTheTray)
     }
 }
 
+// The slots seen through a box's piece, read from the nodes; an empty box answers from its hidden
+// piece (level 1: kind 1 at 0 on box 0).
+TEST_F(Construction, VisibleAnimalsComeFromThePieceNodes)
+{
+    startLevel(1);
+    setTrayAngles(0);
+    layPiece(4, 2);
+    layPiece(1, 3);
+
+    EXPECT_EQ(screen_->getVisibleAnimals(2), std::vector<int>{2});
+    EXPECT_EQ(screen_->getVisibleAnimals(3), std::vector<int>{});
+    EXPECT_EQ(screen_->getVisibleAnimals(0), std::vector<int>{0});
+}
+
 TEST_F(Construction, TopPanelAndDrawOrder)
 {
     startLevel(12);
