@@ -122,7 +122,11 @@ TEST_F(LevelScreenTest, FirstVisitSweepsDownAndBackUp)
     open();
     engine::ScrollView* levels = list();
     EXPECT_FALSE(levels->isTouchEnabled());
-    game().advance(1.0f);
+    // It jumps to the top, then runs down at an even pace.
+    EXPECT_NEAR(levels->getInnerContainerPosition().y, topY * (1.0f - 1.0f / 60), 1.0f);
+    game().advance(0.5f);
+    EXPECT_NEAR(levels->getInnerContainerPosition().y, topY * (1.0f - 31.0f / 60), 1.0f);
+    game().advance(0.5f);
     EXPECT_EQ(levels->getInnerContainerPosition().y, 0.0f);
     game().advance(0.15f);
     EXPECT_EQ(levels->getInnerContainerPosition().y, 0.0f);
