@@ -2,6 +2,8 @@
 // and the screenshot, the printed store, and the errors for bad flags and bad scripts.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <SDL_image.h>
 
 #include "ChildProcess.h"
@@ -117,6 +119,42 @@ TEST_F(LauncherTest, HeadlessRunLogsItsLaunchAndEndsWithTheScript)
     ChildResult run = play("wait 0.2\n", {"--window", "1136x640"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("Landscape"), std::string::npos) << run.err;
+}
+
+// Window runs under a virtual X display; the time limits only bound a failure.
+class WindowedLauncherTest : public LauncherTest {
+protected:
+    void SetUp() override
+    {
+        if (access(Xvfb.c_str(), X_OK) != 0) {
+            GTEST_SKIP() << "no xvfb-run to give the window a display";
+        }
+    }
+
+    ChildResult show(const std::string& script, const std::string& quitAfter)
+    {
+        writeFile(out_.file("run.txt"), script);
+        return runChild(Xvfb, {"-a", Launcher, "--data-dir", data_.path(), "--script", out_.file("run.txt"),
+                               "--quit-after", quitAfter});
+    }
+
+    const std::string Xvfb = "/usr/bin/xvfb-run";
+};
+
+TEST_F(WindowedLauncherTest, RunEndsAtTheExitDialog)
+{
+    ChildResult run = show("wait 2.5\nback\nwait 1\ntree " + out_.file("after.txt") + "\n", "8");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("host: showExitDialog"), std::string::npos) << run.err;
+    EXPECT_TRUE(readFile(out_.file("after.txt")).empty()) << "the run went on after the exit dialog";
+}
+
+TEST_F(WindowedLauncherTest, RunGoesOnAfterTheScript)
+{
+    // The script ends at 0.5 s; the main screen, which asks for the privacy policy, comes at 2 s.
+    ChildResult run = show("wait 0.5\n", "2.5");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("host: showPrivacyPolicy"), std::string::npos) << run.err;
 }
 
 TEST(LauncherInfoTest, HelpAndVersion)
