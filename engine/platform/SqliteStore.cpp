@@ -26,12 +26,23 @@ SqliteStore::~SqliteStore()
     }
 }
 
+bool SqliteStore::hasEntriesTable() const
+{
+    sqlite3_stmt* statement = nullptr;
+    bool found = sqlite3_prepare_v2(database_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'entries'",
+                                    -1, &statement, nullptr) == SQLITE_OK &&
+                 sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    return found;
+}
+
 bool SqliteStore::load(std::string& problem)
 {
-    const char* schema = "CREATE TABLE IF NOT EXISTS entries ("
+    // The table is made only when missing, so a read-only file with it still gives its values.
+    const char* schema = "CREATE TABLE entries ("
                          "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value REAL NOT NULL)";
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_exec(database_, schema, nullptr, nullptr, nullptr) != SQLITE_OK ||
+    if ((!hasEntriesTable() && sqlite3_exec(database_, schema, nullptr, nullptr, nullptr) != SQLITE_OK) ||
         sqlite3_prepare_v2(database_, "SELECT key, type, value FROM entries", -1, &statement, nullptr) != SQLITE_OK) {
         problem = sqlite3_errmsg(database_);
         return false;

@@ -40,6 +40,7 @@ public:
     void holdLock(int lockFd) { lockFd_ = lockFd; }
 
 private:
+    bool hasEntriesTable() const;
     void set(const std::string& key, Type type, double value);
     double value(const std::string& key) const;
     bool save(std::string& problem);

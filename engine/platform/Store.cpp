@@ -65,7 +65,12 @@ bool passesCheck(sqlite3* database, const char* pragma, bool mayNotRun, std::str
 sqlite3* openChecked(const std::string& path, std::string& problem)
 {
     sqlite3* database = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    // A folder the game cannot write to cannot hold the log's shared-memory file either: the file
+    // is then read as unchanging, so its values are still there (and every flush reports failure).
+    bool writable = folderIsWritable(path);
+    std::string name = writable ? path : unchangingUri(path);
+    int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    if (sqlite3_open_v2(name.c_str(), &database, flags, nullptr) != SQLITE_OK) {
         problem = database ? sqlite3_errmsg(database) : "cannot open";
         sqlite3_close(database);
         return nullptr;

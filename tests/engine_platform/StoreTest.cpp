@@ -204,6 +204,44 @@ TEST_F(StoreTest, UnwritableFolderKeepsValuesInMemory)
     EXPECT_EQ(log.size(), 1u);
 }
 
+TEST_F(StoreTest, SavedProgressStaysReadableInAReadOnlyFolder)
+{
+    {
+        auto store = engine::Store::open(path);
+        store->setInt("ReachLevel", 7);
+        store->flush();
+    }
+    fs::remove(path + ".lock");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // root ignores permissions, so the child reads as an ordinary user
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(10);
+        }
+        std::vector<std::string> lines;
+        engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+        auto store = engine::Store::open(path);
+        if (store->getInt("ReachLevel") != 7) {
+            ::_exit(11);
+        }
+        store->setInt("ReachLevel", 8);
+        store->flush();
+        store->flush();
+        bool reported = lines.size() == 1 && lines[0].find("cannot save") != std::string::npos;
+        ::_exit(store->getInt("ReachLevel") == 8 && reported ? 0 : 12);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: cannot become an ordinary user, 11: saved value unreadable, "
+                                         "12: the failed save not reported once";
+    EXPECT_TRUE(filesStartingWith("store.sqlite.corrupt-").empty());
+}
+
 struct BrokenFileCase {
     std::string name;
     std::function<void(const std::string& path)> make;
