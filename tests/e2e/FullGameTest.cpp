@@ -155,6 +155,22 @@ protected:
         return award;
     }
 
+    // The back key while the coins of a replayed level fly does not cut the flight short: the
+    // overlay leaves on its own timer and every coin is credited.
+    void backKeyWhileCoinsFly(int coinsBefore)
+    {
+        ASSERT_TRUE(player_.openLevel(1));
+        ASSERT_TRUE(player_.solveLevel(1));
+        ASSERT_TRUE(player_.waitForOverlay("LevelCompleteScreen"));
+        int award = TotalSeconds / 2;
+        game_.runSeconds(0.5);
+        game_.back();
+        game_.runSeconds(1.0);
+        EXPECT_EQ(player_.screen(), "Playarea");
+        ASSERT_TRUE(player_.waitForScreen("LevelScreen", 2.0 + 0.03 * award + 3.0));
+        EXPECT_EQ(game_.store().getInt("TotalCoins"), coinsBefore + award);
+    }
+
     StoreFolder folder_;
     GameHarness game_;
     Player player_;
@@ -163,6 +179,7 @@ protected:
 TEST_F(FullGame, EveryLevelInOrderFromAFreshStore)
 {
     ASSERT_TRUE(player_.waitForScreen("SplashScreen", 0.5));
+    game_.back(); // the splash has no back action: it hands over on its own
     mainScreenAndLevelList();
     int coins = 100;
     for (int level = 1; level <= levelCount; ++level) {
@@ -192,6 +209,7 @@ TEST_F(FullGame, EveryLevelInOrderFromAFreshStore)
     }
     EXPECT_EQ(game_.store().getInt("ReachLevel"), levelCount + 1);
     EXPECT_EQ(game_.store().getInt("TotalCoins"), coins);
+    backKeyWhileCoinsFly(coins);
 }
 
 } // namespace
