@@ -9,6 +9,7 @@
 #include "GameHarness.h"
 #include "Player.h"
 #include "desktop/SceneQuery.h"
+#include "engine/core/Application.h"
 #include "engine/platform/Store.h"
 #include "game/app/GameState.h"
 #include "game/bridge/NativeEntryPoints.h"
@@ -104,6 +105,21 @@ protected:
         EXPECT_LT(TotalSeconds, secondsLeft);
     }
 
+    // A minimised window sends the game to the background: nothing moves and nothing sounds
+    // until it comes back.
+    void minimiseAndRestore()
+    {
+        int secondsLeft = TotalSeconds;
+        engine::Application::getInstance()->applicationDidEnterBackground();
+        game_.runSeconds(5.0);
+        EXPECT_EQ(TotalSeconds, secondsLeft);
+        EXPECT_EQ(game_.audio().getBackgroundMusicVolume(), 0.0f);
+        engine::Application::getInstance()->applicationWillEnterForeground();
+        game_.runSeconds(2.0);
+        EXPECT_LT(TotalSeconds, secondsLeft);
+        EXPECT_GT(game_.audio().getBackgroundMusicVolume(), 0.0f);
+    }
+
     // The solution overlay ignores the back key and closes with its own back button.
     void closeSolution()
     {
@@ -195,6 +211,7 @@ TEST_F(FullGame, EveryLevelInOrderFromAFreshStore)
         ASSERT_TRUE(player_.openLevel(level));
         if (level == 1) {
             pauseAndContinue();
+            minimiseAndRestore();
         }
         if (level == 1 || level == 5) {
             freeSolution();
