@@ -138,7 +138,7 @@ std::string usageText(const std::string& program)
            "  --quit-after S      end the run after S game seconds\n"
            "  --print-store       print the saved store when the run ends\n"
            "  --store-url URL     the store page the rate button opens\n"
-           "  --demo              play the levels by themselves\n"
+           "  --demo              play level 1 by itself, then back to the level list\n"
            "  --help              show this text\n"
            "  --version           show the version\n";
 }
