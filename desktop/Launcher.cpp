@@ -1,6 +1,7 @@
 // The launcher: flags, script and data folder first, then the run.
 #include "desktop/Launcher.h"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,11 +16,14 @@
 #include "desktop/Options.h"
 #include "desktop/Script.h"
 #include "desktop/StorePrinter.h"
+#include "engine/core/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Store.h"
 
 namespace {
 
 constexpr const char* Program = "glimmerbox";
+constexpr int CannotStart = 1;
 constexpr int BadUsage = 2;
 
 std::optional<std::string> readScriptText(const std::string& source)
@@ -71,6 +75,9 @@ std::string defaultDataDir()
 
 int runLauncher(int argc, const char* const* argv, const char* version)
 {
+    // A full disk or a file size limit then fails the write, which the store reports, instead of
+    // ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     OptionsResult parsed = parseOptions(argc, argv);
     if (!parsed.ok()) {
         std::fprintf(stderr, "%s: %s\n%s", Program, parsed.error.c_str(), usageText(Program).c_str());
@@ -100,6 +107,11 @@ int runLauncher(int argc, const char* const* argv, const char* version)
     if (options.printStore && options.script.empty() && !options.quitAfter) {
         printStore(*engine::Store::open(storePath(options.dataDir)), std::cout);
         return 0;
+    }
+    std::string executableDir = engine::FileUtils::executableDirectory();
+    if (engine::FileUtils::findAssetDirectory(executableDir).empty()) {
+        engine::log("%s: cannot start: no asset folder beside the executable in %s", Program, executableDir.c_str());
+        return CannotStart;
     }
     GameRun run(options, std::move(commands));
     int status = run.run();
