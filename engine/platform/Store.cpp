@@ -40,20 +40,32 @@ std::string unchangingUri(const std::string& path)
     return uri + "?immutable=1";
 }
 
-// Runs one check pragma; false, with what is wrong, when the file is damaged. A check that cannot
-// run at all for another reason (a full check needs to write in a read-only folder) says nothing
-// about the file and passes when `mayNotRun` is set.
-bool passesCheck(sqlite3* database, const char* pragma, bool mayNotRun, std::string& problem)
+// Why a store file could not be opened: `damaged` when its content is at fault (then it is kept
+// aside); otherwise the file may be sound and the system failed (a full disk, an I/O error).
+struct OpenProblem {
+    std::string what;
+    bool damaged = false;
+};
+
+bool isDamageCode(int code)
+{
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+// Runs one check pragma; false, with what is wrong, when the file is damaged or cannot be read. A
+// check that cannot run at all for another reason (a full check needs to write in a read-only
+// folder) says nothing about the file and passes when `mayNotRun` is set.
+bool passesCheck(sqlite3* database, const char* pragma, bool mayNotRun, OpenProblem& problem)
 {
     sqlite3_stmt* check = nullptr;
     bool ran = sqlite3_prepare_v2(database, pragma, -1, &check, nullptr) == SQLITE_OK &&
                sqlite3_step(check) == SQLITE_ROW;
     const char* verdict = ran ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
     int code = sqlite3_errcode(database);
-    bool ok = verdict != nullptr ? std::strcmp(verdict, "ok") == 0
-                                 : mayNotRun && code != SQLITE_CORRUPT && code != SQLITE_NOTADB;
+    bool ok = verdict != nullptr ? std::strcmp(verdict, "ok") == 0 : mayNotRun && !isDamageCode(code);
     if (!ok) {
-        problem = verdict != nullptr ? verdict : sqlite3_errmsg(database);
+        problem.what = verdict != nullptr ? verdict : sqlite3_errmsg(database);
+        problem.damaged = verdict != nullptr || isDamageCode(code);
     }
     sqlite3_finalize(check);
     return ok;
@@ -62,7 +74,7 @@ bool passesCheck(sqlite3* database, const char* pragma, bool mayNotRun, std::str
 // Opens the database and checks its pages, then its indexes against their tables (an index that
 // disagrees passes the first check but fails every later write), without changing the file; null
 // (database closed), with what is wrong, when it is damaged.
-sqlite3* openChecked(const std::string& path, std::string& problem)
+sqlite3* openChecked(const std::string& path, OpenProblem& problem)
 {
     sqlite3* database = nullptr;
     // A folder the game cannot write to cannot hold the log's shared-memory file either: the file
@@ -71,7 +83,7 @@ sqlite3* openChecked(const std::string& path, std::string& problem)
     std::string name = writable ? path : unchangingUri(path);
     int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
     if (sqlite3_open_v2(name.c_str(), &database, flags, nullptr) != SQLITE_OK) {
-        problem = database ? sqlite3_errmsg(database) : "cannot open";
+        problem.what = database ? sqlite3_errmsg(database) : "cannot open";
         sqlite3_close(database);
         return nullptr;
     }
@@ -99,14 +111,15 @@ std::string asideName(const std::string& path)
 }
 
 // The store of the file with every row read; null, with what is wrong, when it is not a sound store.
-std::unique_ptr<SqliteStore> openStore(const std::string& path, std::string& problem)
+std::unique_ptr<SqliteStore> openStore(const std::string& path, OpenProblem& problem)
 {
     sqlite3* database = openChecked(path, problem);
     if (database == nullptr) {
         return nullptr;
     }
     auto store = std::make_unique<SqliteStore>(database, path);
-    if (!store->load(problem)) {
+    if (!store->load(problem.what)) {
+        problem.damaged = true;
         return nullptr; // closes the database
     }
     // Only a sound store is switched to its journal, so a broken file is kept aside unchanged.
@@ -153,15 +166,15 @@ std::unique_ptr<Store> Store::open(const std::string& path)
         engine::log("store: %s is in use by another running game; this run's progress is not saved", path.c_str());
         return inMemory();
     }
-    std::string problem;
+    OpenProblem problem;
     std::unique_ptr<SqliteStore> store = openStore(path, problem);
-    if (store == nullptr && std::filesystem::exists(path)) {
+    if (store == nullptr && problem.damaged && std::filesystem::exists(path)) {
         std::string aside = asideName(path);
         std::error_code error;
         std::filesystem::rename(path, aside, error);
         if (error) {
             engine::log("store: %s is unreadable (%s) and cannot be moved aside (%s); progress is not saved",
-                        path.c_str(), problem.c_str(), error.message().c_str());
+                        path.c_str(), problem.what.c_str(), error.message().c_str());
             closeLock(lock);
             return inMemory();
         }
@@ -171,11 +184,11 @@ std::unique_ptr<Store> Store::open(const std::string& path)
             }
         }
         engine::log("store: %s is unreadable (%s); kept it as %s and started an empty store", path.c_str(),
-                    problem.c_str(), aside.c_str());
+                    problem.what.c_str(), aside.c_str());
         store = openStore(path, problem);
     }
     if (store == nullptr) {
-        engine::log("store: cannot open %s (%s); progress is not saved", path.c_str(), problem.c_str());
+        engine::log("store: cannot open %s (%s); progress is not saved", path.c_str(), problem.what.c_str());
         closeLock(lock);
         return inMemory();
     }
