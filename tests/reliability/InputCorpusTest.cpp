@@ -33,7 +33,9 @@ std::string contentOf(const std::filesystem::path& path)
 
 TEST_P(InputCorpusTest, EveryKeptInputKeepsTheReadersPromises)
 {
-    std::filesystem::path folder = std::filesystem::path(GB_TEST_DATA_DIR) / ".." / ".." / "fuzz" / "corpus" / GetParam().folder;
+    // This file is tests/reliability/ of the source tree; the corpus is its fuzz/corpus/.
+    std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "fuzz" / "corpus" /
+                                   GetParam().folder;
     int inputs = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         ++inputs;
