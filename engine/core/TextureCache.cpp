@@ -12,6 +12,9 @@ Ptr<Texture> TextureCache::addImage(const std::string& file)
     if (Ptr<Texture> cached = getTexture(file)) {
         return cached;
     }
+    if (unloadable_.contains(file)) {
+        return nullptr; // reported at the first attempt; packaged pictures do not appear later
+    }
     Graphics* graphics = Engine::get().graphics();
     if (!graphics) {
         log("Cannot load picture %s: no graphics service is installed", file.c_str());
@@ -20,6 +23,8 @@ Ptr<Texture> TextureCache::addImage(const std::string& file)
     Ptr<Texture> texture = graphics->loadTexture(file); // the backend reports a failure itself
     if (texture) {
         textures_[file] = texture;
+    } else {
+        unloadable_.insert(file);
     }
     return texture;
 }

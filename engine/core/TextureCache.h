@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/render/Texture.h"
@@ -14,7 +15,8 @@ namespace engine {
 class TextureCache {
 public:
     // The texture of a picture file, loaded when not cached yet. null when it cannot be loaded
-    // (reported once in the log, naming the file) or when no graphics service is installed.
+    // (reported in the log, naming the file, at the first attempt only) or when no graphics
+    // service is installed.
     Ptr<Texture> addImage(const std::string& file);
     // The cached texture, or null; never loads.
     Ptr<Texture> getTexture(const std::string& file) const;
@@ -24,6 +26,7 @@ public:
 
 private:
     std::map<std::string, Ptr<Texture>> textures_;
+    std::set<std::string> unloadable_; // files that failed to load: not tried (or reported) again
 };
 
 } // namespace engine

@@ -22,6 +22,8 @@ TEST_F(SpriteTest, MissingPictureGivesNullAndOneLogLineNamingIt)
 {
     graphics().setMissing("Nowhere.png");
     EXPECT_EQ(Sprite::create("Nowhere.png"), nullptr);
+    EXPECT_EQ(Sprite::create("Nowhere.png"), nullptr); // asked again: not tried or reported again
+    EXPECT_EQ(graphics().loadCount("Nowhere.png"), 1);
     ASSERT_EQ(harness_.logLines().size(), 1u);
     EXPECT_NE(harness_.logLines()[0].find("Nowhere.png"), std::string::npos);
 }
