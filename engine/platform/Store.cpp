@@ -47,9 +47,14 @@ struct OpenProblem {
     bool damaged = false;
 };
 
-bool isDamageCode(int code)
+// The failures that come from the system rather than from the file's content.
+bool isSystemFailure(int code)
 {
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+    switch (code) {
+    case SQLITE_IOERR: case SQLITE_FULL: case SQLITE_CANTOPEN: case SQLITE_READONLY: case SQLITE_BUSY:
+    case SQLITE_LOCKED: case SQLITE_NOMEM: case SQLITE_PERM: return true;
+    default: return false;
+    }
 }
 
 // Runs one check pragma; false, with what is wrong, when the file is damaged or cannot be read. A
@@ -62,10 +67,10 @@ bool passesCheck(sqlite3* database, const char* pragma, bool mayNotRun, OpenProb
                sqlite3_step(check) == SQLITE_ROW;
     const char* verdict = ran ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
     int code = sqlite3_errcode(database);
-    bool ok = verdict != nullptr ? std::strcmp(verdict, "ok") == 0 : mayNotRun && !isDamageCode(code);
+    bool ok = verdict != nullptr ? std::strcmp(verdict, "ok") == 0 : mayNotRun && isSystemFailure(code);
     if (!ok) {
         problem.what = verdict != nullptr ? verdict : sqlite3_errmsg(database);
-        problem.damaged = verdict != nullptr || isDamageCode(code);
+        problem.damaged = verdict != nullptr || !isSystemFailure(code);
     }
     sqlite3_finalize(check);
     return ok;
