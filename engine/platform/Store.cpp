@@ -47,12 +47,13 @@ struct OpenProblem {
     bool damaged = false;
 };
 
-// The failures that come from the system rather than from the file's content.
+// The failures that come from the system rather than from the file's content. "Out of memory" is
+// not one of them: SQLite gives it for some damaged headers too.
 bool isSystemFailure(int code)
 {
     switch (code) {
     case SQLITE_IOERR: case SQLITE_FULL: case SQLITE_CANTOPEN: case SQLITE_READONLY: case SQLITE_BUSY:
-    case SQLITE_LOCKED: case SQLITE_NOMEM: case SQLITE_PERM: return true;
+    case SQLITE_LOCKED: case SQLITE_PERM: return true;
     default: return false;
     }
 }
