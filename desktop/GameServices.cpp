@@ -5,6 +5,7 @@
 
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/DesktopUrlOpener.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/RecordingUrlOpener.h"
@@ -16,12 +17,26 @@ std::unique_ptr<engine::Store> openStore(const std::string& path)
     return path.empty() ? engine::Store::inMemory() : engine::Store::open(path);
 }
 
+// Without a browser an accepted address is kept and logged, so a scripted run shows what it
+// would have opened.
+class LoggingUrlOpener : public engine::RecordingUrlOpener {
+public:
+    bool openUrl(const std::string& url) override
+    {
+        bool accepted = RecordingUrlOpener::openUrl(url);
+        if (accepted) {
+            engine::log("url: open %s", url.c_str());
+        }
+        return accepted;
+    }
+};
+
 std::unique_ptr<engine::UrlOpener> makeUrlOpener(bool desktop)
 {
     if (desktop) {
         return std::make_unique<engine::DesktopUrlOpener>();
     }
-    return std::make_unique<engine::RecordingUrlOpener>();
+    return std::make_unique<LoggingUrlOpener>();
 }
 
 } // namespace

@@ -29,7 +29,7 @@ struct ServiceOptions {
     std::string writableDir{};
     // Real sound through SDL_mixer; otherwise the silent player, whose state can still be read.
     bool deviceAudio = false;
-    // Open URLs in the desktop's browser; otherwise they are only recorded.
+    // Open URLs in the desktop's browser; otherwise they are only recorded and logged.
     bool desktopUrls = false;
     // No seed: a random one.
     std::optional<std::uint32_t> seed{};

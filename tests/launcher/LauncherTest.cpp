@@ -1,5 +1,6 @@
 // The glimmerbox launcher end to end, as a child process: headless scripted runs, the tree dump
-// and the screenshot, the printed store, and the errors for bad flags and bad scripts.
+// and the screenshot, the printed store, the rate button's address, and the errors for bad flags
+// and bad scripts.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include "ChildProcess.h"
 #include "GameHarness.h"
 #include "NamedCase.h"
+#include "game/app/Settings.h"
 
 namespace {
 
@@ -120,6 +122,36 @@ TEST_F(LauncherTest, HeadlessRunLogsItsLaunchAndEndsWithTheScript)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("Landscape"), std::string::npos) << run.err;
 }
+
+struct StoreUrlCase {
+    std::string name;
+    std::vector<std::string> flags;
+    std::string expected; // the line the rate button's address gives
+};
+
+class StoreUrlTest : public LauncherTest, public testing::WithParamInterface<StoreUrlCase> {};
+
+// Through the menus into level 1, its pause overlay and the rate button: the address comes from
+// --store-url (or the built-in default), and only a web address is opened.
+TEST_P(StoreUrlTest, RateButtonOpensTheAddressOfTheFlag)
+{
+    const StoreUrlCase& c = GetParam();
+    std::string script = "wait 2.5\ntap 321 491\nwait 6\ntap 123 806\nwait 2\ntap 319 206\nwait 2.5\n"
+                         "tap 590 1087\nwait 1.2\ntap 323 637\nwait 0.2\n";
+    ChildResult run = play(script, c.flags);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("\n" + c.expected + "\n"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("url: "), run.err.rfind("url: ")) << "one address, once: " << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, StoreUrlTest,
+    testing::Values(StoreUrlCase{"BuiltInDefault", {}, "url: open " + GameSettings{}.storePageUrl},
+                    StoreUrlCase{"FromTheFlag", {"--store-url", "https://example.org/rate"},
+                                 "url: open https://example.org/rate"},
+                    StoreUrlCase{"NotAWebAddress", {"--store-url", "ftp://example.org/rate"},
+                                 "url: refused to open \"ftp://example.org/rate\" (only http and https addresses)"}),
+    NamedCase());
 
 // Window runs under a virtual X display; the time limits only bound a failure.
 class WindowedLauncherTest : public LauncherTest {
