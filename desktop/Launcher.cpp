@@ -40,7 +40,8 @@ std::optional<std::string> readScriptText(const std::string& source)
     return text.str();
 }
 
-// The commands of --script (none without it), or an error line to report.
+// The commands of --script (none without it), or the error line to report: a bad line is
+// reported as `script:LINE: what is wrong`, as it stands.
 bool loadScript(const Options& options, std::vector<ScriptCommand>& commands, std::string& error)
 {
     if (options.script.empty()) {
@@ -48,7 +49,7 @@ bool loadScript(const Options& options, std::vector<ScriptCommand>& commands, st
     }
     std::optional<std::string> text = readScriptText(options.script);
     if (!text) {
-        error = "cannot read the script " + options.script;
+        error = std::string(Program) + ": cannot read the script " + options.script;
         return false;
     }
     ScriptResult parsed = parseScript(*text);
@@ -95,7 +96,7 @@ int runLauncher(int argc, const char* const* argv, const char* version)
     std::vector<ScriptCommand> commands;
     std::string error;
     if (!loadScript(options, commands, error)) {
-        std::fprintf(stderr, "%s: %s\n", Program, error.c_str());
+        std::fprintf(stderr, "%s\n", error.c_str());
         return BadUsage;
     }
     if (options.dataDir.empty()) {

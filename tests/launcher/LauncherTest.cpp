@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BadWindowSize", {"--headless", "--window", "12"}, "", "glimmerbox: bad value for --window: '12'", true},
         BadCase{"MissingValue", {"--headless", "--seed"}, "", "glimmerbox: --seed needs a value", true},
         BadCase{"BadScriptLine", {"--headless", "--script", "-"}, "wait 1\ntap 10\n",
-                "glimmerbox: script:2: tap needs 2 arguments, got 1", false},
+                "script:2: tap needs 2 arguments, got 1", false},
         BadCase{"MissingScriptFile", {"--headless", "--script", "/nonexistent/run.txt"}, "",
                 "glimmerbox: cannot read the script /nonexistent/run.txt", false}),
     NamedCase());
