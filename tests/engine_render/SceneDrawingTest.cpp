@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/render/sdl/SdlImages.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace rendertest {
 namespace {
@@ -187,6 +188,24 @@ TEST_F(SceneDrawingTest, NodeTreeDrawsIntoARenderTarget)
     target->end();
     Image image = target->readImage();
     expectPixels(image, {{20, 20, red}, {44, 20, green}, {20, 44, blue}, {44, 44, white}});
+}
+
+// A 100 x 100 list at (40, 60), its content a white sprite far larger than the view, scrolled:
+// only the list's rectangle shows white (y up, so it covers pixel rows 40..140).
+TEST_F(SceneDrawingTest, ScrollViewShowsItsContentOnlyInsideItsRectangle)
+{
+    engine::ScrollView* list = scene_->addChild(engine::ScrollView::create());
+    list->setPosition(40, 60);
+    list->setContentSize({100, 100});
+    list->setInnerContainerSize({100, 300});
+    addSprite(list->getInnerContainer(), "White.png", Vec2(50, 150))->setScale(30);
+    list->setInnerContainerPosition({0, -120});
+    Image clipped = frame();
+    EXPECT_EQ(inkBounds(clipped), Rect(40, 40, 100, 100));
+    expectPixels(clipped, {{41, 41, white}, {139, 139, white}, {39, 90, black}, {90, 141, black}});
+
+    list->setClippingEnabled(false);
+    EXPECT_EQ(inkBounds(frame()), Rect(0, 0, 200, 200));
 }
 
 // The fade veil is the director's 1 x 1 white texture tinted black and stretched over the view.

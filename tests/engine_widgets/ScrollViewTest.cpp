@@ -2,12 +2,14 @@
 // switches, clipping of touches, inertia and bounce.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/EngineHarness.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -67,15 +69,53 @@ TEST_F(ScrollViewTest, DragFromAButtonScrollsAndCancelsIt)
     EXPECT_GT(containerY(), Top + 150.0f);
 }
 
-TEST_F(ScrollViewTest, TimedScrollToBottomIsLinearAndExact)
+struct TimedScrollCase {
+    std::string name;
+    bool attenuated;
+    float shareAtQuarter; // of the way covered after a quarter and half of the time
+    float shareAtHalf;
+};
+
+class TimedScrollTest : public ScrollViewTest, public ::testing::WithParamInterface<TimedScrollCase> {};
+
+// Over one second from the top to the bottom: the eased scroll runs ahead of the even one and
+// slows down; both arrive on the 60th frame exactly, not before.
+TEST_P(TimedScrollTest, FollowsItsCurveAndArrivesOnTime)
 {
-    list->scrollToBottom(1.0f, false);
-    harness.advance(0.5f);
-    EXPECT_NEAR(containerY(), Top / 2, 30.0f);
-    harness.advance(0.5f);
+    const TimedScrollCase& c = GetParam();
+    list->scrollToBottom(1.0f, c.attenuated);
+    harness.advance(0.25f);
+    EXPECT_NEAR(containerY(), Top * (1.0f - c.shareAtQuarter), 2.0f);
+    harness.advance(0.25f);
+    EXPECT_NEAR(containerY(), Top * (1.0f - c.shareAtHalf), 2.0f);
+    harness.step(29);
+    EXPECT_LT(containerY(), 0.0f);
+    EXPECT_TRUE(list->isScrolling());
+    harness.step();
     EXPECT_FLOAT_EQ(containerY(), 0.0f);
-    list->scrollToTop(0.0f, true);
+    EXPECT_FALSE(list->isScrolling());
+    harness.step(10);
+    EXPECT_FLOAT_EQ(containerY(), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Curves, TimedScrollTest, ::testing::Values(
+    TimedScrollCase{"EvenSpeed", false, 0.25f, 0.5f},
+    TimedScrollCase{"EasedOut", true, 1.0f - 0.75f * 0.75f * 0.75f, 1.0f - 0.5f * 0.5f * 0.5f}),
+    NamedCase());
+
+TEST_F(ScrollViewTest, JumpsAndZeroTimeScrollsMoveAtOnceAndStopATimedOne)
+{
+    list->scrollToBottom(1.0f, true);
+    harness.step(10);
+    list->jumpToTop();
     EXPECT_FLOAT_EQ(containerY(), Top);
+    harness.step(60);
+    EXPECT_FLOAT_EQ(containerY(), Top);
+    list->scrollToBottom(0.0f, true);
+    EXPECT_FLOAT_EQ(containerY(), 0.0f);
+    list->setInnerContainerPosition({0, -500});
+    harness.step(5);
+    EXPECT_FLOAT_EQ(containerY(), -500.0f);
 }
 
 TEST_F(ScrollViewTest, TouchOffStopsDraggingButNotButtons)
