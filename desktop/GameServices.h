@@ -21,7 +21,6 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Graphics.h"
 
-
 struct ServiceOptions {
     // The store file; empty: a store in memory.
     std::string storePath{};

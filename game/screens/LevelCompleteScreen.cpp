@@ -109,7 +109,6 @@ void LevelCompleteScreen::showCoins()
     coinLabel_->setString(std::to_string(getCoins()));
 }
 
-
 void LevelCompleteScreen::onBackKey()
 {
     DisabledTouch();

@@ -44,7 +44,6 @@ bool LevelFailed::init()
     return true;
 }
 
-
 void LevelFailed::onBackKey()
 {
     DisabledTouch();
