@@ -1,6 +1,8 @@
 // Saved progress on the engine's key-value store.
 #include "game/app/Progress.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -58,7 +60,10 @@ void setNumberOfStar(int level, int stars)
 
 void IncCoins(int amount)
 {
-    store().setInt(totalCoinsKey, store().getInt(totalCoinsKey) + amount);
+    // Summed wide and kept within int: a balance at the edge (a hand-edited store) stays there.
+    long long total = static_cast<long long>(store().getInt(totalCoinsKey)) + amount;
+    store().setInt(totalCoinsKey, static_cast<int>(std::clamp<long long>(total, std::numeric_limits<int>::min(),
+                                                                          std::numeric_limits<int>::max())));
     store().flush();
 }
 

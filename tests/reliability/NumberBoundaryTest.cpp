@@ -1,5 +1,6 @@
-// Numbers from outside at the edges of their types: data tree values, store values and the
-// saturating conversion they share give the nearest bound, never an undefined result.
+// Numbers from outside at the edges of their types: data tree values, store values, the coin
+// balance and the saturating conversion they share give the nearest bound, never an undefined
+// result.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +10,10 @@
 #include "NamedCase.h"
 #include "engine/core/SaturatingCast.h"
 #include "engine/platform/JsonReader.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/PlistReader.h"
+#include "engine/platform/Store.h"
+#include "game/app/Progress.h"
 
 namespace {
 
@@ -83,5 +87,36 @@ INSTANTIATE_TEST_SUITE_P(
                     ReaderCase{"IntegerBelowInt", "-4294967301", "<integer>-4294967301</integer>", intMin, -4294967301LL},
                     ReaderCase{"NumericStringBeyondLongLong", "\"1e300\"", "<string>1e300</string>", intMax, longMax}),
     NamedCase());
+
+struct CoinCase
+{
+    std::string name;
+    int balance;
+    int amount;
+    int after;
+};
+
+class CoinBalanceTest : public testing::TestWithParam<CoinCase>
+{
+};
+
+// A balance read from a store file can sit at the edge of int; crediting or debiting keeps it there.
+TEST_P(CoinBalanceTest, StaysWithinInt)
+{
+    std::unique_ptr<engine::Store> store = engine::Store::inMemory();
+    engine::Engine::get().setStore(store.get());
+    store->setInt("TotalCoins", GetParam().balance);
+    IncCoins(GetParam().amount);
+    EXPECT_EQ(getCoins(), GetParam().after);
+    engine::Engine::get().setStore(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, CoinBalanceTest,
+                         testing::Values(CoinCase{"Ordinary", 100, 5, 105},
+                                         CoinCase{"AtTheTop", intMax, 1, intMax},
+                                         CoinCase{"NearTheTop", intMax - 2, 5, intMax},
+                                         CoinCase{"AtTheBottom", intMin, -1, intMin},
+                                         CoinCase{"DownFromTheTop", intMax, -1, intMax - 1}),
+                         NamedCase());
 
 } // namespace
