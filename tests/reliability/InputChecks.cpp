@@ -135,7 +135,7 @@ std::string checkStore(std::string_view input)
         for (const engine::Store::Entry& entry : store->entries()) {
             (void)(store->getInt(entry.key) + store->getFloat(entry.key) + store->getBool(entry.key));
         }
-        store->setInt("TotalCoins", store->getInt("TotalCoins") + 1);
+        store->setInt("TotalCoins", 340);
         store->setInt("ReachLevel", 7);
         store->flush();
     }
