@@ -37,6 +37,8 @@ public:
 
     Graphics& graphics() override { return *graphics_; }
     SdlGraphics& sdlGraphics() { return *graphics_; }
+    // The software renderer itself, for drawing that bypasses the engine (benchmark floors).
+    SDL_Renderer* sdlRenderer() const { return sdlRenderer_.get(); }
     Renderer& renderer() override { return *renderer_; }
 
 private:
