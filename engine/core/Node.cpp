@@ -26,6 +26,12 @@ Director* director()
 // land on whole coordinates.
 void turn(float degrees, float& cosine, float& sine)
 {
+    // Most nodes are not turned at all: no remainder to take on every transform.
+    if (degrees == 0.0f) {
+        cosine = 1;
+        sine = 0;
+        return;
+    }
     float reduced = std::fmod(degrees, 360.0f);
     if (reduced < 0) {
         reduced += 360.0f;
