@@ -3,18 +3,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/render/sdl/SdlTexture.h"
 
 namespace engine {
 namespace {
 
+// Texel and clip coordinates are nearly always whole already; those skip the library call.
+int rounded(float value)
+{
+    if (!(std::fabs(value) < 1e9f)) {
+        return static_cast<int>(std::lround(value));
+    }
+    auto whole = static_cast<int>(value);
+    return static_cast<float>(whole) == value ? whole : static_cast<int>(std::lround(value));
+}
+
 SDL_Rect roundedRect(const Rect& r)
 {
-    int x0 = static_cast<int>(std::lround(r.minX()));
-    int y0 = static_cast<int>(std::lround(r.minY()));
-    int x1 = static_cast<int>(std::lround(r.maxX()));
-    int y1 = static_cast<int>(std::lround(r.maxY()));
+    int x0 = rounded(r.minX());
+    int y0 = rounded(r.minY());
+    int x1 = rounded(r.maxX());
+    int y1 = rounded(r.maxY());
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
@@ -37,7 +48,8 @@ void setModulation(SDL_Texture* texture, Color4B modulate)
 void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, const AffineTransform& toPixels,
                               Size size, Color4B modulate)
 {
-    const auto* sdl = dynamic_cast<const SdlTexture*>(&texture);
+    // An exact type test: far cheaper than a dynamic_cast on every quad of every frame.
+    const auto* sdl = typeid(texture) == typeid(SdlTexture) ? static_cast<const SdlTexture*>(&texture) : nullptr;
     if (!sdl || modulate.a == 0 || size.width <= 0 || size.height <= 0) {
         return;
     }
@@ -46,7 +58,7 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, const 
     } else if (isQuarterTurn(toPixels)) {
         drawQuarterTurned(sdl->sdlTexture(), roundedRect(source), toPixels, size, modulate);
     } else {
-        drawTransformed(sdl->sdlTexture(), source, toPixels, size, modulate);
+        drawTransformed(*sdl, source, toPixels, size, modulate);
     }
 }
 
@@ -89,12 +101,12 @@ void SdlRenderer::drawQuarterTurned(SDL_Texture* texture, const SDL_Rect& source
     SDL_RenderCopyExF(renderer_, texture, &source, &target, 90.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlRenderer::drawTransformed(SDL_Texture* texture, const Rect& source, const AffineTransform& t, Size size,
+void SdlRenderer::drawTransformed(const SdlTexture& sdl, const Rect& source, const AffineTransform& t, Size size,
                                   Color4B modulate)
 {
-    int tw = 0;
-    int th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Texture* texture = sdl.sdlTexture();
+    float tw = sdl.pixelSize().width;
+    float th = sdl.pixelSize().height;
     float u0 = source.minX() / tw;
     float u1 = source.maxX() / tw;
     float vTop = source.minY() / th;

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class SdlTexture;
+
 class SdlRenderer : public Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -31,7 +33,7 @@ private:
                          Color4B modulate);
     void drawQuarterTurned(SDL_Texture* texture, const SDL_Rect& source, const AffineTransform& t, Size size,
                            Color4B modulate);
-    void drawTransformed(SDL_Texture* texture, const Rect& source, const AffineTransform& t, Size size,
+    void drawTransformed(const SdlTexture& texture, const Rect& source, const AffineTransform& t, Size size,
                          Color4B modulate);
     void applyClip();
 

@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class SdlTexture : public Texture {
+class SdlTexture final : public Texture {
 public:
     // Takes ownership of `texture`, which must belong to `renderer`; sets alpha blending and
     // linear filtering.
