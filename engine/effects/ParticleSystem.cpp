@@ -143,11 +143,14 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToPixel
         float cosine = std::cos(radians);
         float sine = std::sin(radians);
         float scale = p.size / std::max(texels.width, 1.0f);
-        // Particle space: the texture centred on the particle, turned clockwise, scaled to its size.
-        AffineTransform place{cosine * scale, -sine * scale, sine * scale, cosine * scale, p.position.x, p.position.y};
-        AffineTransform centre{1, 0, 0, 1, -texels.width / 2, -texels.height / 2};
+        // Particle space: the texture centred on the particle, turned clockwise, scaled to its size
+        // (the turn and scale, then the shift by half the texels, as one transform).
+        float a = cosine * scale, b = -sine * scale, c = sine * scale, d = cosine * scale;
+        float halfWidth = texels.width / 2, halfHeight = texels.height / 2;
+        AffineTransform place{a, b, c, d, p.position.x - (a * halfWidth + c * halfHeight),
+                              p.position.y - (b * halfWidth + d * halfHeight)};
         Color4B colour{channel(p.color.r), channel(p.color.g), channel(p.color.b), channel(p.color.a * opacity)};
-        renderer.drawTexture(*frame_.texture, frame_.rect, nodeToPixels * place * centre, texels, colour);
+        renderer.drawTexture(*frame_.texture, frame_.rect, nodeToPixels * place, texels, colour);
     }
 }
 
