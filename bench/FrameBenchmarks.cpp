@@ -79,8 +79,17 @@ private:
     SDL_Renderer* renderer_;
 };
 
-// The engine's traversal of the frozen busy frame and its submission to the SDL renderer.
-void submitEngine(benchmark::State& state)
+// Engine and floor take turns within one loop, a frame each, so that both meet the same load of
+// the machine; the engine's time is the case's time and the floor's the counter "floor" (µs).
+void reportFloor(benchmark::State& state, double floorSeconds)
+{
+    state.counters[benchmark_names::floorCounter] =
+        benchmark::Counter(floorSeconds * 1e6, benchmark::Counter::kAvgIterations);
+}
+
+// The engine's traversal of the frozen busy frame and its submission to the SDL renderer, beside
+// the same quads with the same textures sent straight to SDL.
+void submitPair(benchmark::State& state)
 {
     BusyFrame& busy = busyFrame(60);
     if (skipUnlessReady(state, busy)) {
@@ -89,40 +98,30 @@ void submitEngine(benchmark::State& state)
     busy.freeze();
     SDL_Renderer* sdl = busy.game().backend().sdlRenderer();
     engine::Renderer& renderer = busy.game().backend().renderer();
+    FloorFrame floor;
+    // Labels make their text textures on their first drawing, which the capture is.
+    floor.capture(busy.director());
     QuietTarget quiet(sdl);
+    double floorSeconds = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
         busy.director().drawScene(renderer);
         state.SetIterationTime(secondsSince(start));
         SDL_RenderFlush(sdl);
-    }
-}
-
-// The same quads with the same textures, straight to SDL.
-void submitFloor(benchmark::State& state)
-{
-    BusyFrame& busy = busyFrame(60);
-    if (skipUnlessReady(state, busy)) {
-        return;
-    }
-    busy.freeze();
-    FloorFrame floor;
-    floor.capture(busy.director());
-    SDL_Renderer* sdl = busy.game().backend().sdlRenderer();
-    QuietTarget quiet(sdl);
-    for (auto _ : state) {
-        Clock::time_point start = Clock::now();
+        start = Clock::now();
         floor.submit(sdl);
-        state.SetIterationTime(secondsSince(start));
+        floorSeconds += secondsSince(start);
         SDL_RenderFlush(sdl);
     }
+    reportFloor(state, floorSeconds);
     state.counters["quads"] = static_cast<double>(floor.quadCount());
     state.counters["clips"] = floor.clipCount();
 }
 
 // A whole headless frame of the busy stretch: the step, the drawing into the 640 x 1136 software
-// renderer and the pixels read back.
-void frameEngine(benchmark::State& state)
+// renderer and the pixels read back; then the floor's whole frame of the same picture: clear, the
+// quads captured from that frame, read back.
+void framePair(benchmark::State& state)
 {
     BusyFrame& busy = busyFrame(60);
     if (skipUnlessReady(state, busy)) {
@@ -130,6 +129,10 @@ void frameEngine(benchmark::State& state)
     }
     busy.rebuild();
     engine::HeadlessBackend& backend = busy.game().backend();
+    SDL_Renderer* sdl = backend.sdlRenderer();
+    engine::Size view = backend.viewSize();
+    FloorFrame floor;
+    double floorSeconds = 0;
     for (auto _ : state) {
         if (!busy.inStretch()) {
             busy.rebuild();
@@ -139,37 +142,18 @@ void frameEngine(benchmark::State& state)
         backend.drawFrame(busy.director());
         engine::Image pixels = backend.readFrame();
         state.SetIterationTime(secondsSince(start));
-        benchmark::DoNotOptimize(pixels);
-    }
-}
-
-// The floor's whole frame over the same stretch: clear, the captured quads of that frame, read back.
-void frameFloor(benchmark::State& state)
-{
-    BusyFrame& busy = busyFrame(60);
-    if (skipUnlessReady(state, busy)) {
-        return;
-    }
-    busy.rebuild();
-    std::vector<FloorFrame> floors(BusyFrame::stretchFrames);
-    for (FloorFrame& floor : floors) {
-        busy.step();
         floor.capture(busy.director());
-    }
-    SDL_Renderer* sdl = busy.game().backend().sdlRenderer();
-    engine::Size view = busy.game().backend().viewSize();
-    std::size_t next = 0;
-    for (auto _ : state) {
-        Clock::time_point start = Clock::now();
+        start = Clock::now();
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
-        floors[next].submit(sdl);
-        engine::Image pixels =
+        floor.submit(sdl);
+        engine::Image floorPixels =
             engine::readRendererPixels(sdl, static_cast<int>(view.width), static_cast<int>(view.height));
-        state.SetIterationTime(secondsSince(start));
+        floorSeconds += secondsSince(start);
         benchmark::DoNotOptimize(pixels);
-        next = (next + 1) % floors.size();
+        benchmark::DoNotOptimize(floorPixels);
     }
+    reportFloor(state, floorSeconds);
 }
 
 benchmark::internal::Benchmark* timedByHand(benchmark::internal::Benchmark* bench, int repetitions)
@@ -184,8 +168,6 @@ void registerFrameBenchmarks(int repetitions)
     namespace names = benchmark_names;
     timedByHand(benchmark::RegisterBenchmark(names::logic, logicFrame), repetitions)
         ->ArgName("coins")->Arg(60)->Arg(600)->Arg(6000);
-    timedByHand(benchmark::RegisterBenchmark(names::submitEngine, submitEngine), repetitions);
-    timedByHand(benchmark::RegisterBenchmark(names::submitFloor, submitFloor), repetitions);
-    timedByHand(benchmark::RegisterBenchmark(names::frameEngine, frameEngine), repetitions);
-    timedByHand(benchmark::RegisterBenchmark(names::frameFloor, frameFloor), repetitions);
+    timedByHand(benchmark::RegisterBenchmark(names::submit, submitPair), repetitions);
+    timedByHand(benchmark::RegisterBenchmark(names::frame, framePair), repetitions);
 }

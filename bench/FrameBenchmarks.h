@@ -1,5 +1,5 @@
 // FrameBenchmarks: the Google Benchmark cases over the busiest frame: logic with 60, 600 and 6000
-// coins, the engine's submission and full headless frame, each beside the hand-written floor.
+// coins, the engine's submission and full headless frame, each taking turns with the hand-written floor.
 //
 // Use: registerFrameBenchmarks() once before benchmark::RunSpecifiedBenchmarks; the cases share
 // one busy scene per coin count, made on first use. Their names are below. Frame thread
@@ -10,10 +10,10 @@ namespace benchmark_names {
 
 // The logic case runs with the coin count as argument: "logic/coins:60".
 inline constexpr const char* logic = "logic";
-inline constexpr const char* submitEngine = "submit/engine";
-inline constexpr const char* submitFloor = "submit/floor";
-inline constexpr const char* frameEngine = "frame/engine";
-inline constexpr const char* frameFloor = "frame/floor";
+// Engine and floor side by side: the case's time is the engine's, this counter the floor's (µs).
+inline constexpr const char* submit = "submit";
+inline constexpr const char* frame = "frame";
+inline constexpr const char* floorCounter = "floor";
 
 } // namespace benchmark_names
 

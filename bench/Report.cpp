@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "FrameBenchmarks.h"
 #include "RedrawCheck.h"
 
 namespace {
@@ -47,10 +48,10 @@ void frameRows(const MedianCollector& frames)
     auto logic60 = frames.microseconds("logic/coins:60");
     auto logic600 = frames.microseconds("logic/coins:600");
     auto logic6000 = frames.microseconds("logic/coins:6000");
-    auto submitEngine = frames.microseconds("submit/engine");
-    auto submitFloor = frames.microseconds("submit/floor");
-    auto frameEngine = frames.microseconds("frame/engine");
-    auto frameFloor = frames.microseconds("frame/floor");
+    auto submitEngine = frames.microseconds(benchmark_names::submit);
+    auto submitFloor = frames.counter(benchmark_names::submit, benchmark_names::floorCounter);
+    auto frameEngine = frames.microseconds(benchmark_names::frame);
+    auto frameFloor = frames.counter(benchmark_names::frame, benchmark_names::floorCounter);
     if (logic60) {
         double share = *logic60 / frameBudgetUs;
         row("Logic of the busiest frame (60 coins, burst)", format("%.1f µs = %.3f %% of 16.7 ms", *logic60, share * 100),
@@ -138,6 +139,9 @@ void MedianCollector::ReportRuns(const std::vector<Run>& runs)
         if (!run.run_name.args.empty()) {
             name += "/" + run.run_name.args;
         }
+        for (const auto& [counter, value] : run.counters) {
+            counters_[name + "." + counter] = value.value;
+        }
         medians_[name] = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) /
                          benchmark::GetTimeUnitMultiplier(run.time_unit);
     }
@@ -147,6 +151,12 @@ std::optional<double> MedianCollector::microseconds(const std::string& name) con
 {
     auto found = medians_.find(name);
     return found == medians_.end() ? std::nullopt : std::optional<double>(found->second);
+}
+
+std::optional<double> MedianCollector::counter(const std::string& name, const std::string& counter) const
+{
+    auto found = counters_.find(name + "." + counter);
+    return found == counters_.end() ? std::nullopt : std::optional<double>(found->second);
 }
 
 void printTable(const Figures& figures)

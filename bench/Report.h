@@ -2,7 +2,7 @@
 // (the same table docs/performance.md shows).
 //
 // Use: MedianCollector is passed to benchmark::RunSpecifiedBenchmarks as the display reporter;
-// it prints Google Benchmark's usual lines and keeps each case's median. The other figures are
+// it prints Google Benchmark's usual lines and keeps each case's median time and counters. The other figures are
 // filled in by the callers, then printTable writes everything. One thread.
 #pragma once
 
@@ -22,9 +22,12 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
     // The median of a case's repetitions in microseconds ("logic/coins:60", "submit/engine").
     std::optional<double> microseconds(const std::string& name) const;
+    // The median of one of its counters.
+    std::optional<double> counter(const std::string& name, const std::string& counter) const;
 
 private:
     std::map<std::string, double> medians_;
+    std::map<std::string, double> counters_;
 };
 
 struct IdleRow {

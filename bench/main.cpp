@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -56,7 +57,13 @@ int main(int argc, char** argv)
     // --frames-only: the frame benchmarks and their rows, without the child runs.
     bool framesOnly = argc >= 2 && std::strcmp(argv[argc - 1], "--frames-only") == 0;
     argc -= framesOnly ? 1 : 0;
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of the cases take turns, so a change in the machine's load falls on engine and
+    // floor alike.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     registerFrameBenchmarks(repetitions);
     MedianCollector frames;
     benchmark::RunSpecifiedBenchmarks(&frames);
