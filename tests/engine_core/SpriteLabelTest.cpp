@@ -100,6 +100,29 @@ TEST_F(SpriteTest, LabelRendersLazilyOnceUntilItChanges)
     EXPECT_EQ(graphics().renderTextCount(), 2);
 }
 
+// A tint (the grey of a disabled thumb) and a fade modulate the rendered text; only a change of
+// the text's own look renders it again.
+TEST_F(SpriteTest, LabelTintDrawsTheSameTextureAndStyleChangesRenderAgain)
+{
+    Ptr<Label> label = Label::createWithTTF("12", "Font.otf", 30);
+    test::RecordingRenderer renderer;
+    label->visit(renderer, AffineTransform::identity());
+    label->setColor(Color3B{128, 128, 128});
+    label->setOpacity(200);
+    label->visit(renderer, AffineTransform::identity());
+    ASSERT_EQ(renderer.quads.size(), 2u);
+    EXPECT_EQ(renderer.quads[1].texture, renderer.quads[0].texture);
+    EXPECT_EQ(renderer.quads[1].modulate, (Color4B{128, 128, 128, 200}));
+    EXPECT_EQ(graphics().renderTextCount(), 1);
+
+    label->setTextColor(Color4B{255, 0, 0, 255});
+    label->getContentSize();
+    label->enableOutline(Color4B{0, 0, 0, 255}, 2);
+    label->getContentSize();
+    EXPECT_EQ(graphics().renderTextCount(), 3);
+    EXPECT_EQ(label->getStyle().outlineWidth, 2);
+}
+
 TEST_F(SpriteTest, LabelShrinksIntoItsBox)
 {
     Ptr<Label> label = Label::createWithSystemFont("A rather long title", "Arial Rounded MT Bold", 30);
