@@ -99,6 +99,13 @@ sqlite3* openChecked(const std::string& path, OpenProblem& problem)
         sqlite3_close(database);
         return nullptr;
     }
+    // A file the system lets us write that SQLite still opens read-only has a header that forbids
+    // writing (a newer or damaged format version): every save would fail.
+    if (writable && sqlite3_db_readonly(database, "main") == 1 && ::access(path.c_str(), W_OK) == 0) {
+        problem = {"its format version cannot be written", true};
+        sqlite3_close(database);
+        return nullptr;
+    }
     return database;
 }
 
