@@ -95,7 +95,8 @@ TEST_F(ParticleSystemTest, BrokenDescriptionLogsAndEmitsNothing)
     engine::Engine::get().setFiles(nullptr);
     ASSERT_TRUE(system);
     EXPECT_FALSE(system->isActive());
-    EXPECT_TRUE(harness.logContains("Broken.plist"));
+    ASSERT_EQ(harness.logLines().size(), 1u);
+    EXPECT_NE(harness.logLines()[0].find("Broken.plist"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 

@@ -48,14 +48,33 @@ protected:
     std::vector<Phase> phases;
 };
 
-TEST_F(ScrollViewTest, TapOnAButtonChoosesIt)
+struct SmallMoveCase {
+    std::string name;
+    float rise;     // how far the finger moves up before it is lifted
+    Phase last;     // what the button hears last
+    float scrolled; // how far the list moves with it
+};
+
+class SmallMoveTest : public ScrollViewTest, public ::testing::WithParamInterface<SmallMoveCase> {};
+
+// The drag threshold is small: a finger that wobbles within it taps; one that moves a little past
+// it drags the list by the whole move and cancels the button.
+TEST_P(SmallMoveTest, TapsWithinTheThresholdAndDragsPastIt)
 {
+    const SmallMoveCase& c = GetParam();
     harness.touchDown({123, 806});
-    harness.touchMove({126, 809}); // inside the drag threshold
-    harness.touchUp({126, 809});
-    EXPECT_EQ(phases.back(), Phase::Ended);
-    EXPECT_FLOAT_EQ(containerY(), Top);
+    harness.touchMove({123, 806 + c.rise});
+    harness.touchUp({123, 806 + c.rise});
+    ASSERT_FALSE(phases.empty());
+    EXPECT_EQ(phases.front(), Phase::Began);
+    EXPECT_EQ(phases.back(), c.last);
+    EXPECT_FLOAT_EQ(containerY(), Top + c.scrolled);
 }
+
+INSTANTIATE_TEST_SUITE_P(Moves, SmallMoveTest, ::testing::Values(
+    SmallMoveCase{"WithinTheThreshold", 8, Phase::Ended, 0},
+    SmallMoveCase{"JustPastTheThreshold", 14, Phase::Canceled, 14}),
+    NamedCase());
 
 TEST_F(ScrollViewTest, DragFromAButtonScrollsAndCancelsIt)
 {
