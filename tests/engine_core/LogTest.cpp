@@ -15,3 +15,15 @@ TEST(Log, FormatsIntoTheSinkAndRestores)
     engine::setLogSink(previous);
     EXPECT_EQ(lines, (std::vector<std::string>{"Vec2(12,100)", "Level Failed"}));
 }
+
+TEST(Log, WithoutASinkWritesWholeLinesToStandardError)
+{
+    engine::LogSink previous = engine::setLogSink({});
+    std::string longName(3000, 'x');
+    testing::internal::CaptureStderr();
+    engine::log("Cannot load picture %s", longName.c_str());
+    engine::log("Level %d\n", 7);
+    std::string written = testing::internal::GetCapturedStderr();
+    engine::setLogSink(previous);
+    EXPECT_EQ(written, "Cannot load picture " + longName + "\nLevel 7\n");
+}
