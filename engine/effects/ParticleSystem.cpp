@@ -138,6 +138,8 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToPixel
     }
     Size texels = frame_.rect.size;
     float opacity = getDisplayedOpacity() / 255.0f;
+    Color3B tint = getColor();
+    Color4F shade{tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, opacity};
     for (const Particle& p : particles_) {
         float radians = p.rotation * std::numbers::pi_v<float> / 180.0f;
         float cosine = std::cos(radians);
@@ -149,7 +151,8 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToPixel
         float halfWidth = texels.width / 2, halfHeight = texels.height / 2;
         AffineTransform place{a, b, c, d, p.position.x - (a * halfWidth + c * halfHeight),
                               p.position.y - (b * halfWidth + d * halfHeight)};
-        Color4B colour{channel(p.color.r), channel(p.color.g), channel(p.color.b), channel(p.color.a * opacity)};
+        Color4B colour{channel(p.color.r * shade.r), channel(p.color.g * shade.g), channel(p.color.b * shade.b),
+                       channel(p.color.a * shade.a)};
         renderer.drawTexture(*frame_.texture, frame_.rect, nodeToPixels * place, texels, colour);
     }
 }

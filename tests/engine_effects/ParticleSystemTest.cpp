@@ -1,6 +1,7 @@
 // The particle emitter: a burst emits at its rate and removes itself; descriptions are read key by
 // key, the packaged one loads, a broken one gives a log line and an emitter that emits nothing;
-// particles move, grow and fade as described, the same for one seed; the batch node's picture.
+// particles move, grow and fade as described, under the node's tint, the same for one seed; the
+// batch node's picture.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -186,6 +187,11 @@ TEST_F(ParticleSystemTest, AParticleMovesGrowsAndFadesAsDescribed)
     EXPECT_NEAR(quads[0].modulate.a, 128, 3);
     EXPECT_EQ(quads[0].modulate.r, 255);
     EXPECT_EQ(quads[0].modulate.g, 0);
+    system->setColor(engine::Color3B{102, 255, 255}); // the node's tint and fade apply on top
+    system->setOpacity(128);
+    engine::Color4B tinted = drawn(*system)[0].modulate;
+    EXPECT_EQ(tinted.r, 102);
+    EXPECT_NEAR(tinted.a, 64, 2);
 
     harness.step(31); // past its life: gone, and the finished emitter removes itself
     EXPECT_EQ(system->particleCount(), 0);
