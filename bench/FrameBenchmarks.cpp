@@ -2,7 +2,9 @@
 // busy scene between stretches and flushing SDL's queue between submissions stay out of the figures.
 #include "FrameBenchmarks.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +81,19 @@ private:
     SDL_Renderer* renderer_;
 };
 
+// Pixels that differ between two frames (all of them when the sizes differ).
+std::size_t differingPixels(const engine::Image& a, const engine::Image& b)
+{
+    if (a.width != b.width || a.height != b.height || a.rgba.size() != b.rgba.size()) {
+        return static_cast<std::size_t>(std::max(a.width * a.height, b.width * b.height));
+    }
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); i += 4) {
+        count += std::memcmp(&a.rgba[i], &b.rgba[i], 4) != 0 ? 1 : 0;
+    }
+    return count;
+}
+
 // Engine and floor take turns within one loop, a frame each, so that both meet the same load of
 // the machine; the engine's time is the case's time and the floor's the counter "floor" (µs).
 void reportFloor(benchmark::State& state, double floorSeconds)
@@ -120,7 +135,7 @@ void submitPair(benchmark::State& state)
 
 // A whole headless frame of the busy stretch: the step, the drawing into the 640 x 1136 software
 // renderer and the pixels read back; then the floor's whole frame of the same picture: clear, the
-// quads captured from that frame, read back.
+// quads captured from that frame, read back. The last pair of pictures is compared pixel by pixel.
 void framePair(benchmark::State& state)
 {
     BusyFrame& busy = busyFrame(60);
@@ -133,6 +148,7 @@ void framePair(benchmark::State& state)
     engine::Size view = backend.viewSize();
     FloorFrame floor;
     double floorSeconds = 0;
+    std::size_t differing = 0;
     for (auto _ : state) {
         if (!busy.inStretch()) {
             busy.rebuild();
@@ -150,10 +166,11 @@ void framePair(benchmark::State& state)
         engine::Image floorPixels =
             engine::readRendererPixels(sdl, static_cast<int>(view.width), static_cast<int>(view.height));
         floorSeconds += secondsSince(start);
-        benchmark::DoNotOptimize(pixels);
-        benchmark::DoNotOptimize(floorPixels);
+        differing = differingPixels(pixels, floorPixels);
     }
     reportFloor(state, floorSeconds);
+    // The comparison is fair only if the floor paints the engine's picture.
+    state.counters[benchmark_names::differingCounter] = static_cast<double>(differing);
 }
 
 benchmark::internal::Benchmark* timedByHand(benchmark::internal::Benchmark* bench, int repetitions)

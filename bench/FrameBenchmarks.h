@@ -14,6 +14,8 @@ inline constexpr const char* logic = "logic";
 inline constexpr const char* submit = "submit";
 inline constexpr const char* frame = "frame";
 inline constexpr const char* floorCounter = "floor";
+// The frame case also counts the pixels in which the floor's picture differs from the engine's.
+inline constexpr const char* differingCounter = "differing";
 
 } // namespace benchmark_names
 

@@ -67,6 +67,10 @@ void frameRows(const MedianCollector& frames)
         row("Full headless frame 640 × 1136 vs floor", format("%.0f µs vs %.0f µs = %.3f ×", *frameEngine, *frameFloor, ratio),
             "≤ 1.10 ×", verdict(ratio <= frameRatio));
     }
+    if (auto differing = frames.counter(benchmark_names::frame, benchmark_names::differingCounter)) {
+        row("Floor paints the engine's picture", format("%.0f of the 640 × 1136 pixels differ", *differing), "0",
+            verdict(*differing == 0));
+    }
     if (logic60 && logic600) {
         double ratio = *logic600 / *logic60;
         row("Logic with 600 coins vs 60", format("%.1f µs = %.2f ×", *logic600, ratio), "≤ 11 ×", verdict(ratio <= scalingRatio));
