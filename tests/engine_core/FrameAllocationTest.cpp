@@ -1,5 +1,5 @@
 // A steady frame allocates nothing, however large the scene: nodes with repeating actions,
-// repeating timers, per-frame updates and touch listeners step without touching the heap.
+// repeating timers, per-frame updates and touch listeners step and draw without touching the heap.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -13,6 +13,7 @@
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -61,7 +62,17 @@ public:
     void update(float) override { ++ticks; }
 };
 
-// Allocations during 30 frames of a scene of `count` busy sprites, after it has settled.
+// Counts the quads it is given and keeps nothing.
+class CountingRenderer : public Renderer {
+public:
+    long quads = 0;
+    void drawTexture(const Texture&, const Rect&, const AffineTransform&, Size, Color4B) override { ++quads; }
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+};
+
+// Allocations during 30 frames, each stepped and drawn, of a scene of `count` busy sprites, after
+// it has settled.
 long allocationsPerSteadyStretch(int count)
 {
     long start = allocations.load();
@@ -70,6 +81,7 @@ long allocationsPerSteadyStretch(int count)
     for (int i = 0; i < count; ++i) {
         Ptr<Ticker> sprite = make<Ticker>();
         sprite->init();
+        sprite->setPicture("Dot.png");
         scene->addChild(sprite, i % 3);
         sprite->runAction(RepeatForever::create(
             Sequence::create(MoveBy::create(0.2f, Vec2(5, 0)), MoveBy::create(0.2f, Vec2(-5, 0)))));
@@ -80,10 +92,18 @@ long allocationsPerSteadyStretch(int count)
         harness.director().eventDispatcher().addEventListener(listener, sprite.get());
     }
     harness.runScene(scene);
-    harness.step(30);
+    CountingRenderer renderer;
+    auto frames = [&] {
+        for (int frame = 0; frame < 30; ++frame) {
+            harness.step();
+            harness.director().drawScene(renderer);
+        }
+    };
+    frames();
     long before = allocations.load();
     EXPECT_GT(before - start, count) << "building the scene is counted, so the count works";
-    harness.step(30);
+    frames();
+    EXPECT_EQ(renderer.quads, 60L * count);
     return allocations.load() - before;
 }
 
