@@ -3,7 +3,9 @@
 // The packer format: a "frames" dictionary of cell name -> cell, and a "metadata" dictionary with
 // the picture's file name. Cells give their rectangle in texels as "frame" ("{{x,y},{w,h}}",
 // formats 1 and 2), as "textureRect" (format 3) or as x, y, width and height numbers (format 0).
-// The whole sheet is checked before any frame is added, so a broken file adds nothing.
+// The whole sheet is checked before any frame is added, so a broken file adds nothing. Cells stored
+// turned are refused (frames here are upright texel rectangles); a trimmed cell is shown at its
+// trimmed size, since frames keep no offset.
 #include <cstdio>
 #include <filesystem>
 #include <optional>
