@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,23 +24,29 @@ double msBetween(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-// Reads the pipe until the writer has closed it; false when nothing came in time.
-bool drain(int fd, Clock::time_point& firstByte)
+// The moment the child opens the pipe to write its screenshot: its first frame has been drawn
+// and read back by then (the picture is encoded only after the file is open).
+bool awaitOpen(int watch, Clock::time_point& opened)
 {
-    bool any = false;
+    pollfd wait{watch, POLLIN, 0};
+    if (poll(&wait, 1, patienceMs) <= 0) {
+        return false;
+    }
+    opened = Clock::now();
+    return true;
+}
+
+// Reads the pipe until the writer has closed it, so the child can finish.
+void drain(int fd)
+{
     for (;;) {
-        pollfd watch{fd, POLLIN, 0};
-        if (poll(&watch, 1, patienceMs) <= 0) {
-            return false;
+        pollfd wait{fd, POLLIN, 0};
+        if (poll(&wait, 1, patienceMs) <= 0) {
+            return;
         }
         char chunk[65536];
-        ssize_t got = (watch.revents & POLLIN) ? read(fd, chunk, sizeof chunk) : 0;
-        if (got > 0 && !any) {
-            firstByte = Clock::now();
-            any = true;
-        }
-        if (got <= 0) {
-            return any;
+        if (!(wait.revents & POLLIN) || read(fd, chunk, sizeof chunk) <= 0) {
+            return;
         }
     }
 }
@@ -58,19 +65,26 @@ std::optional<StartupTimes> measureStartup(const std::string& launcher, const st
         return std::nullopt;
     }
     int fd = open(pipePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    bool watching = fd >= 0 && watch >= 0 && inotify_add_watch(watch, pipePath.c_str(), IN_OPEN) >= 0;
     Clock::time_point start = Clock::now();
     ChildProcess child({launcher, "--headless", "--data-dir", dir + "/data", "--script", scriptPath},
                        {"SDL_AUDIODRIVER=dummy"});
-    Clock::time_point firstByte;
-    bool delivered = fd >= 0 && child.started() && drain(fd, firstByte);
+    Clock::time_point opened;
+    bool delivered = watching && child.started() && awaitOpen(watch, opened);
+    if (delivered) {
+        drain(fd);
+    }
     bool exited = child.wait();
     Clock::time_point end = Clock::now();
-    if (fd >= 0) {
-        close(fd);
+    for (int descriptor : {fd, watch}) {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
     }
     if (!delivered || !exited) {
         engine::log("bench: the launcher gave no first frame (run %d)", run);
         return std::nullopt;
     }
-    return StartupTimes{msBetween(start, firstByte), msBetween(start, end)};
+    return StartupTimes{msBetween(start, opened), msBetween(start, end)};
 }

@@ -2,8 +2,8 @@
 // first drawn frame, and to the end of the whole run (first frame, picture written, clean exit).
 //
 // The child plays a two-line script: after the first frame it takes a screenshot into a named
-// pipe that this process listens on, so the time the picture starts to arrive is the time the
-// frame was drawn. Each run starts from an empty data folder, as a first launch does.
+// pipe that this process watches; the child opens the pipe once the frame is drawn and read
+// back, before encoding the picture, so the moment of that open is the first frame's. Each run starts from an empty data folder, as a first launch does.
 #pragma once
 
 #include <optional>
