@@ -9,7 +9,9 @@
 #include <sstream>
 #include <thread>
 
+#include <pthread.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "ChildProcess.h"
@@ -57,6 +59,17 @@ double cpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// CPU seconds of one thread of this process.
+double threadCpuSeconds(pthread_t thread)
+{
+    clockid_t clock{};
+    timespec now{};
+    if (pthread_getcpuclockid(thread, &clock) != 0 || clock_gettime(clock, &now) != 0) {
+        return 0;
+    }
+    return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
 }
 
 // User plus system time of another process, from /proc/PID/stat, in seconds.
@@ -135,12 +148,16 @@ int runIdleChild(const std::string& name)
     options.seed = 1;
     // Wall time runs a little ahead of game time (start-up), so the measured seconds lie inside
     // the still stretch.
-    double begin = 0, end = 0;
+    // The frame thread (this one) apart from the whole process (sound mixing included).
+    double begin = 0, end = 0, frameBegin = 0, frameEnd = 0;
+    pthread_t frameThread = pthread_self();
     std::thread clock([&] {
         sleepSeconds(scene->stillAfter + settleSeconds);
         begin = cpuSeconds();
+        frameBegin = threadCpuSeconds(frameThread);
         sleepSeconds(idleSeconds);
         end = cpuSeconds();
+        frameEnd = threadCpuSeconds(frameThread);
     });
     GameRun run(options, parsed.commands);
     int status = run.run();
@@ -148,7 +165,8 @@ int runIdleChild(const std::string& name)
     std::ifstream tree(folder.file("tree.txt"));
     std::string dump((std::istreambuf_iterator<char>(tree)), std::istreambuf_iterator<char>());
     bool reached = dump.find(std::string(scene->screen) + " ") != std::string::npos;
-    std::printf("cpu %.6f %.6f\nreached %d\n", end - begin, idleSeconds, reached ? 1 : 0);
+    std::printf("cpu %.6f %.6f\nframe %.6f\nreached %d\n", end - begin, idleSeconds, frameEnd - frameBegin,
+                reached ? 1 : 0);
     return status;
 }
 
@@ -167,13 +185,15 @@ std::optional<IdleFigures> measureIdle(const std::string& name)
     double serverSeconds = processCpuSeconds(display.pid()) - serverBegin;
     IdleFigures figures;
     figures.screen = scene->screen;
-    double cpu = -1, wall = 0;
+    double cpu = -1, wall = 0, frameCpu = 0;
     while (std::optional<std::string> line = child.readLine()) {
         std::istringstream words(*line);
         std::string key;
         words >> key;
         if (key == "cpu") {
             words >> cpu >> wall;
+        } else if (key == "frame") {
+            words >> frameCpu;
         } else if (key == "reached") {
             words >> figures.reached;
         }
@@ -183,6 +203,7 @@ std::optional<IdleFigures> measureIdle(const std::string& name)
         return std::nullopt;
     }
     figures.gamePercent = 100.0 * cpu / wall;
+    figures.framePercent = 100.0 * frameCpu / wall;
     figures.serverPercent = 100.0 * serverSeconds / idleSeconds;
     return figures;
 }

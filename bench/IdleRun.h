@@ -3,7 +3,7 @@
 // after its sweep, or the pause overlay), with getrusage CPU time taken over a few idle seconds.
 //
 // The child mode (runIdleChild, selected by --idle-run SCENE) runs the loop and prints
-// "cpu SECONDS WALL_SECONDS" and "reached 0|1"; measureIdle starts a private Xvfb and that child,
+// "cpu SECONDS WALL_SECONDS", "frame SECONDS" (the frame thread) and "reached 0|1"; measureIdle starts a private Xvfb and that child,
 // and also reads the X server's own CPU time over the same seconds. SCENE is "levels" or "pause".
 #pragma once
 
@@ -14,6 +14,7 @@ struct IdleFigures {
     std::string screen;   // the screen that should be still
     bool reached = false; // it was in the running scene at the end
     double gamePercent = 0;   // of one core, the game process
+    double framePercent = 0;  // of one core, its frame thread alone (the loop, without sound)
     double serverPercent = 0; // of one core, the X server
 };
 

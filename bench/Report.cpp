@@ -119,7 +119,8 @@ void idleRows(const std::map<std::string, IdleRow>& idle)
         std::string name = scene == "pause" ? "pause overlay" : "level list after its sweep";
         if (figures.windowed && figures.windowed->reached) {
             const IdleFigures& w = *figures.windowed;
-            row("Idle window (Xvfb), " + name, format("game %.2f %% of a core (X server %.2f %%)", w.gamePercent, w.serverPercent),
+            row("Idle window (Xvfb), " + name, format("game %.2f %% of a core (its frame thread %.2f %%; X server %.2f %%)", w.gamePercent,
+                       w.framePercent, w.serverPercent),
                 "< 1 %", verdict(w.gamePercent < idlePercent));
         } else {
             row("Idle window (Xvfb), " + name, "not measured", "< 1 %", "**missed**");
