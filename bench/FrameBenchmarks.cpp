@@ -6,8 +6,6 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
