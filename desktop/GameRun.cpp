@@ -19,6 +19,11 @@ namespace {
 constexpr double FrameStep = 1.0 / 60.0;
 // A longer gap (a stalled or suspended process) is stepped as one ordinary frame.
 constexpr double LongestStep = 0.25;
+// A screen on which nothing has changed for StillFrames frames is polled at most every
+// StillInterval seconds (input still wakes it at once): a still screen then costs a few wake-ups
+// a second, and a timer on it fires at most that much late.
+constexpr int StillFrames = 30;
+constexpr double StillInterval = 0.05;
 constexpr double RewardDelaySeconds = 2.0;
 // Script waits and --quit-after meet frame boundaries within this.
 constexpr double TimeTolerance = 1e-6;
@@ -124,6 +129,7 @@ void GameRun::runWindowed()
     double last = backend_->clockSeconds();
     std::uint64_t drawn = 0;
     bool everDrawn = false;
+    int stillFrames = 0;
     while (!finished()) {
         double start = backend_->clockSeconds();
         backend_->pollEvents(*this);
@@ -132,9 +138,12 @@ void GameRun::runWindowed()
         if (!everDrawn || director_->revision() != drawn) {
             drawn = director_->revision();
             everDrawn = true;
+            stillFrames = 0;
             backend_->drawFrame(*director_);
+        } else {
+            ++stillFrames;
         }
-        waitForNextFrame(start);
+        waitForNextFrame(start, stillFrames >= StillFrames);
     }
 }
 
@@ -167,9 +176,12 @@ bool GameRun::finished() const
 }
 
 // Sleeps until the next frame is due, waking early for input; never spins.
-void GameRun::waitForNextFrame(double frameStart)
+void GameRun::waitForNextFrame(double frameStart, bool still)
 {
     double interval = std::max(director_->getAnimationInterval(), 0.001);
+    if (still) {
+        interval = std::max(interval, StillInterval);
+    }
     double left = frameStart + interval - backend_->clockSeconds();
     if (left > 0) {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000.0) + 1);

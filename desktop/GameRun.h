@@ -41,7 +41,7 @@ private:
     // One frame of dt seconds: the script's due commands, the host, the director.
     void frame(double dt);
     bool finished() const;
-    void waitForNextFrame(double frameStart);
+    void waitForNextFrame(double frameStart, bool still);
 
     void touchDown(int id, engine::Vec2 viewPixel) override;
     void touchMove(int id, engine::Vec2 viewPixel) override;
