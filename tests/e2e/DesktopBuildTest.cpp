@@ -8,15 +8,22 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "ChildProcess.h"
 #include "GameHarness.h"
-#include "Program.h"
 #include "engine/render/sdl/SdlImages.h"
 
 namespace test {
 namespace {
 
 const std::string Launcher = std::string(GB_BIN_DIR) + "/glimmerbox";
+
+// A program (or a system tool from the PATH) with its standard error joined to its output.
+ChildResult runProgram(const std::string& program, const std::vector<std::string>& arguments)
+{
+    return runChild(program, arguments, "", {.searchPath = true, .errorsIntoOut = true});
+}
 
 // Level 1 opened from a fresh store and its first piece laid, then the picture.
 std::string levelOneScript(const std::string& screenshot)
@@ -75,21 +82,21 @@ TEST(DesktopBuild, WindowShowsWhatHeadlessShows)
         GTEST_SKIP() << "no Xvfb here";
     }
     TempFolder folder;
-    writeText(folder.file("window.txt"), levelOneScript(folder.file("window.png")));
-    writeText(folder.file("headless.txt"), levelOneScript(folder.file("headless.png")));
-    ProgramRun window = runProgram("xvfb-run", {"-a", "-s", "-screen 0 800x1000x24", Launcher, "--window", "480x852",
-                                                "--seed", "7", "--data-dir", folder.file("w"), "--script",
-                                                folder.file("window.txt")});
-    if (window.status != 0 && !std::filesystem::exists(folder.file("window.png"))) {
-        GTEST_SKIP() << "no window could be opened under Xvfb:\n" << window.output;
+    writeFile(folder.file("window.txt"), levelOneScript(folder.file("window.png")));
+    writeFile(folder.file("headless.txt"), levelOneScript(folder.file("headless.png")));
+    ChildResult window = runProgram("xvfb-run", {"-a", "-s", "-screen 0 800x1000x24", Launcher, "--window", "480x852",
+                                                 "--seed", "7", "--data-dir", folder.file("w"), "--script",
+                                                 folder.file("window.txt")});
+    if (window.exitCode != 0 && !std::filesystem::exists(folder.file("window.png"))) {
+        GTEST_SKIP() << "no window could be opened under Xvfb:\n" << window.out;
     }
-    ProgramRun headless = runProgram(Launcher, {"--headless", "--seed", "7", "--data-dir", folder.file("h"),
-                                                "--script", folder.file("headless.txt")});
-    ASSERT_EQ(headless.status, 0) << headless.output;
+    ChildResult headless = runProgram(Launcher, {"--headless", "--seed", "7", "--data-dir", folder.file("h"),
+                                                 "--script", folder.file("headless.txt")});
+    ASSERT_EQ(headless.exitCode, 0) << headless.out;
 
     engine::Image shown = loadPicture(folder.file("window.png"));
     engine::Image drawn = loadPicture(folder.file("headless.png"));
-    ASSERT_EQ(shown.width, 480) << window.output;
+    ASSERT_EQ(shown.width, 480) << window.out;
     ASSERT_EQ(shown.height, 852);
     ASSERT_EQ(drawn.width, 640);
     // The level 1 hint hand moves with real frame times in the window: a small share may differ.
@@ -99,12 +106,12 @@ TEST(DesktopBuild, WindowShowsWhatHeadlessShows)
 TEST(DesktopBuild, DemoWinsLevelOneAndComesBack)
 {
     TempFolder folder;
-    ProgramRun demo = runProgram(Launcher, {"--headless", "--demo", "--seed", "3", "--data-dir", folder.path(),
-                                            "--quit-after", "120", "--print-store"});
-    ASSERT_EQ(demo.status, 0) << demo.output;
-    EXPECT_NE(demo.output.find("demo: level 1 won, back at the level list"), std::string::npos) << demo.output;
-    EXPECT_NE(demo.output.find("ReachLevel int 2"), std::string::npos);
-    EXPECT_NE(demo.output.find("1LevelStar int"), std::string::npos);
+    ChildResult demo = runProgram(Launcher, {"--headless", "--demo", "--seed", "3", "--data-dir", folder.path(),
+                                             "--quit-after", "120", "--print-store"});
+    ASSERT_EQ(demo.exitCode, 0) << demo.out;
+    EXPECT_NE(demo.out.find("demo: level 1 won, back at the level list"), std::string::npos) << demo.out;
+    EXPECT_NE(demo.out.find("ReachLevel int 2"), std::string::npos);
+    EXPECT_NE(demo.out.find("1LevelStar int"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(folder.file("demo/demo-01-MainScreen.png")));
 }
 
@@ -114,19 +121,20 @@ TEST(DesktopBuild, InstalledGameFindsItsAssets)
         GTEST_SKIP() << "no cmake to install with";
     }
     TempFolder prefix;
-    ProgramRun install = runProgram("cmake", {"--install", std::string(GB_BIN_DIR) + "/..", "--prefix", prefix.path()});
-    ASSERT_EQ(install.status, 0) << install.output;
+    ChildResult install = runProgram("cmake", {"--install", std::string(GB_BIN_DIR) + "/..", "--prefix", prefix.path()});
+    ASSERT_EQ(install.exitCode, 0) << install.out;
     for (const char* file : {"share/applications/glimmerbox.desktop", "share/icons/hicolor/scalable/apps/glimmerbox.svg",
                              "share/icons/hicolor/256x256/apps/glimmerbox.png", "share/glimmerbox/assets/Font.otf"}) {
         EXPECT_TRUE(std::filesystem::exists(prefix.file(file))) << file;
     }
-    writeText(prefix.file("script.txt"), "wait 2.5\ntree " + prefix.file("tree.txt") + "\n");
-    ProgramRun run = runProgram(prefix.file("bin/glimmerbox"), {"--headless", "--data-dir", prefix.file("data"),
-                                                                  "--script", prefix.file("script.txt"), "--print-store"});
-    ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(readText(prefix.file("tree.txt")).find("MainScreen"), std::string::npos);
-    EXPECT_EQ(run.output.find("Cannot find picture"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("ReachLevel int 1"), std::string::npos);
+    writeFile(prefix.file("script.txt"), "wait 2.5\ntree " + prefix.file("tree.txt") + "\n");
+    ChildResult run = runProgram(prefix.file("bin/glimmerbox"), {"--headless", "--data-dir", prefix.file("data"),
+                                                                   "--script", prefix.file("script.txt"),
+                                                                   "--print-store"});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(readFile(prefix.file("tree.txt")).find("MainScreen"), std::string::npos);
+    EXPECT_EQ(run.out.find("Cannot find picture"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("ReachLevel int 1"), std::string::npos);
 }
 
 } // namespace

@@ -19,11 +19,11 @@ const std::string Launcher = std::string(GB_BIN_DIR) + "/glimmerbox";
 class LauncherTest : public testing::Test {
 protected:
     // A headless run on the test's data folder, playing `script` from standard input.
-    ChildResult play(const std::string& script, std::vector<std::string> extra = {})
+    test::ChildResult play(const std::string& script, std::vector<std::string> extra = {})
     {
         std::vector<std::string> arguments{"--headless", "--data-dir", data_.path(), "--seed", "7", "--script", "-"};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
-        return runChild(Launcher, arguments, script);
+        return test::runChild(Launcher, arguments, script);
     }
 
     test::TempFolder data_;
@@ -34,15 +34,15 @@ TEST_F(LauncherTest, SplashHandsOverAfterTwoSecondsInATreeDump)
 {
     std::string script = "wait 1\ntree " + out_.file("splash.txt") + "\ntap 320 568\nwait 1.5\ntree " +
                          out_.file("main.txt") + "\n";
-    ChildResult run = play(script);
+    test::ChildResult run = play(script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    std::string splash = readFile(out_.file("splash.txt"));
+    std::string splash = test::readFile(out_.file("splash.txt"));
     EXPECT_EQ(splash.rfind("Scene ", 0), 0u) << splash;
     EXPECT_NE(splash.find("\n  SplashScreen "), std::string::npos) << splash;
     EXPECT_NE(splash.find("image=Splash.png"), std::string::npos) << splash;
 
-    std::string main = readFile(out_.file("main.txt"));
+    std::string main = test::readFile(out_.file("main.txt"));
     EXPECT_NE(main.find("\n  MainScreen "), std::string::npos) << main;
     EXPECT_EQ(main.find("SplashScreen"), std::string::npos) << main;
 }
@@ -53,7 +53,7 @@ TEST_F(LauncherTest, ScriptedTapsDriveTheMenusAndReachTheHost)
     // saved screenshot to the share sheet, play leads to the level list.
     std::string script = "wait 2.5\nback\ntap 123 489\nwait 0.5\ntap 321 491\nwait 2.5\ntree " +
                          out_.file("levels.txt") + "\n";
-    ChildResult run = play(script);
+    test::ChildResult run = play(script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     EXPECT_NE(run.err.find("host: showPrivacyPolicy\n"), std::string::npos) << run.err;
@@ -63,15 +63,15 @@ TEST_F(LauncherTest, ScriptedTapsDriveTheMenusAndReachTheHost)
     ASSERT_NE(share, std::string::npos) << run.err;
     std::size_t start = share + std::string("host: shareImage ").size();
     std::string shot = run.err.substr(start, run.err.find('\n', start) - start);
-    EXPECT_FALSE(readFile(shot).empty()) << shot;
+    EXPECT_FALSE(test::readFile(shot).empty()) << shot;
 
-    std::string levels = readFile(out_.file("levels.txt"));
+    std::string levels = test::readFile(out_.file("levels.txt"));
     EXPECT_NE(levels.find("\n  LevelScreen "), std::string::npos) << levels;
 }
 
 TEST_F(LauncherTest, ScreenshotIsAnRgbPictureOfTheView)
 {
-    ChildResult run = play("wait 0.5\nscreenshot " + out_.file("shot.png") + "\n", {"--window", "320x568"});
+    test::ChildResult run = play("wait 0.5\nscreenshot " + out_.file("shot.png") + "\n", {"--window", "320x568"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     SDL_Surface* picture = IMG_Load(out_.file("shot.png").c_str());
@@ -88,7 +88,7 @@ TEST_F(LauncherTest, ScreenshotIsAnRgbPictureOfTheView)
 
 TEST_F(LauncherTest, FirstLaunchStoreIsPrintedSortedAfterTheRun)
 {
-    ChildResult run = play("wait 0.1\n", {"--lang", "es", "--print-store"});
+    test::ChildResult run = play("wait 0.1\n", {"--lang", "es", "--print-store"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::string expected = "CurrentLanguage int 8\n"
                            "IsInit bool true\n"
@@ -110,7 +110,7 @@ TEST_F(LauncherTest, FirstLaunchStoreIsPrintedSortedAfterTheRun)
     EXPECT_EQ(run.out, expected);
 
     // Printing alone shows the saved store without running the game.
-    ChildResult printed = runChild(Launcher, {"--data-dir", data_.path(), "--print-store"});
+    test::ChildResult printed = test::runChild(Launcher, {"--data-dir", data_.path(), "--print-store"});
     EXPECT_EQ(printed.exitCode, 0) << printed.err;
     EXPECT_EQ(printed.out, expected);
     EXPECT_EQ(printed.err.find("Portrait"), std::string::npos) << "the game did not run";
@@ -118,7 +118,7 @@ TEST_F(LauncherTest, FirstLaunchStoreIsPrintedSortedAfterTheRun)
 
 TEST_F(LauncherTest, HeadlessRunLogsItsLaunchAndEndsWithTheScript)
 {
-    ChildResult run = play("wait 0.2\n", {"--window", "1136x640"});
+    test::ChildResult run = play("wait 0.2\n", {"--window", "1136x640"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("Landscape"), std::string::npos) << run.err;
 }
@@ -138,7 +138,7 @@ TEST_P(StoreUrlTest, RateButtonOpensTheAddressOfTheFlag)
     const StoreUrlCase& c = GetParam();
     std::string script = "wait 2.5\ntap 321 491\nwait 6\ntap 123 806\nwait 2\ntap 319 206\nwait 2.5\n"
                          "tap 590 1087\nwait 1.2\ntap 323 637\nwait 0.2\n";
-    ChildResult run = play(script, c.flags);
+    test::ChildResult run = play(script, c.flags);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("\n" + c.expected + "\n"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("url: "), run.err.rfind("url: ")) << "one address, once: " << run.err;
@@ -163,11 +163,11 @@ protected:
         }
     }
 
-    ChildResult show(const std::string& script, const std::string& quitAfter)
+    test::ChildResult show(const std::string& script, const std::string& quitAfter)
     {
-        writeFile(out_.file("run.txt"), script);
-        return runChild(Xvfb, {"-a", Launcher, "--data-dir", data_.path(), "--script", out_.file("run.txt"),
-                               "--quit-after", quitAfter});
+        test::writeFile(out_.file("run.txt"), script);
+        return test::runChild(Xvfb, {"-a", Launcher, "--data-dir", data_.path(), "--script", out_.file("run.txt"),
+                                     "--quit-after", quitAfter});
     }
 
     const std::string Xvfb = "/usr/bin/xvfb-run";
@@ -175,26 +175,26 @@ protected:
 
 TEST_F(WindowedLauncherTest, RunEndsAtTheExitDialog)
 {
-    ChildResult run = show("wait 2.5\nback\nwait 1\ntree " + out_.file("after.txt") + "\n", "8");
+    test::ChildResult run = show("wait 2.5\nback\nwait 1\ntree " + out_.file("after.txt") + "\n", "8");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("host: showExitDialog"), std::string::npos) << run.err;
-    EXPECT_TRUE(readFile(out_.file("after.txt")).empty()) << "the run went on after the exit dialog";
+    EXPECT_TRUE(test::readFile(out_.file("after.txt")).empty()) << "the run went on after the exit dialog";
 }
 
 TEST_F(WindowedLauncherTest, RunGoesOnAfterTheScript)
 {
     // The script ends at 0.5 s; the main screen, which asks for the privacy policy, comes at 2 s.
-    ChildResult run = show("wait 0.5\n", "2.5");
+    test::ChildResult run = show("wait 0.5\n", "2.5");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("host: showPrivacyPolicy"), std::string::npos) << run.err;
 }
 
 TEST(LauncherInfoTest, HelpAndVersion)
 {
-    ChildResult help = runChild(Launcher, {"--help"});
+    test::ChildResult help = test::runChild(Launcher, {"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.out.rfind("usage: glimmerbox", 0), 0u) << help.out;
-    ChildResult version = runChild(Launcher, {"--version"});
+    test::ChildResult version = test::runChild(Launcher, {"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("glimmerbox ", 0), 0u) << version.out;
 }
@@ -212,7 +212,7 @@ class LauncherErrorTest : public testing::TestWithParam<BadCase> {};
 TEST_P(LauncherErrorTest, OneLineNamingTheFaultThenExitTwo)
 {
     const BadCase& c = GetParam();
-    ChildResult run = runChild(Launcher, c.arguments, c.script);
+    test::ChildResult run = test::runChild(Launcher, c.arguments, c.script);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.firstLine);
     EXPECT_EQ(run.err.find("usage: glimmerbox") != std::string::npos, c.withUsage) << run.err;

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "GameHarness.h"
@@ -66,14 +65,6 @@ std::vector<fs::path> keptAside(const std::string& folder)
     return found;
 }
 
-std::string contentOf(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 struct EnvironmentCase
 {
     std::string name;
@@ -97,8 +88,8 @@ TEST_P(BadEnvironmentTest, OneLineNamesTheProblemAndTheGameGoesOn)
     c.prepare(setup);
     // The tree dump lays the labels out, which opens their fonts.
     std::string script = playScript + "tree " + setup.root.file("tree.txt") + "\n";
-    GameOutput run = runGame({"--headless", "--data-dir", setup.data, "--seed", "3", "--script", "-"}, script,
-                             setup.environment);
+    test::ChildResult run = runGame({"--headless", "--data-dir", setup.data, "--seed", "3", "--script", "-"}, script,
+                                    setup.environment);
     setup.heldStore.reset();
 
     EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
@@ -149,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                         [](const CaseFolders& setup) {
                             std::vector<fs::path> aside = keptAside(setup.data);
                             ASSERT_EQ(aside.size(), 1u);
-                            EXPECT_EQ(contentOf(aside[0]), garbage);
+                            EXPECT_EQ(test::readFile(aside[0].string()), garbage);
                         }},
         EnvironmentCase{"ReadOnlyFolderKeepsProgressReadable", makeReadOnly, "store: cannot save", 0, true,
                         progressKept},
