@@ -14,7 +14,7 @@
 #include <time.h>
 #include <unistd.h>
 
-#include "ChildProcess.h"
+#include "RunningProcess.h"
 #include "GameHarness.h"
 #include "desktop/GameRun.h"
 #include "desktop/Options.h"
@@ -103,7 +103,7 @@ public:
                 continue;
             }
             display_ = ":" + std::to_string(number);
-            server_ = std::make_unique<ChildProcess>(
+            server_ = std::make_unique<RunningProcess>(
                 std::vector<std::string>{"/usr/bin/Xvfb", display_, "-screen", "0", "720x1280x24", "-nolisten", "tcp"},
                 std::vector<std::string>{});
             for (int wait = 0; wait < 50 && !std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)); ++wait) {
@@ -127,7 +127,7 @@ public:
 
 private:
     std::string display_;
-    std::unique_ptr<ChildProcess> server_;
+    std::unique_ptr<RunningProcess> server_;
 };
 
 } // namespace
@@ -178,7 +178,7 @@ std::optional<IdleFigures> measureIdle(const std::string& name)
         engine::log("bench: no virtual X server for the idle run");
         return std::nullopt;
     }
-    ChildProcess child({selfPath(), "--idle-run", name}, {"DISPLAY=" + display.display(), "SDL_AUDIODRIVER=dummy"});
+    RunningProcess child({selfPath(), "--idle-run", name}, {"DISPLAY=" + display.display(), "SDL_AUDIODRIVER=dummy"});
     sleepSeconds(scene->stillAfter + settleSeconds);
     double serverBegin = processCpuSeconds(display.pid());
     sleepSeconds(idleSeconds);

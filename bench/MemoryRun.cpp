@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "ChildProcess.h"
+#include "RunningProcess.h"
 #include "GameHarness.h"
 #include "Player.h"
 #include "engine/core/Log.h"
@@ -63,7 +63,7 @@ int runMemoryChild()
 
 std::optional<MemoryFigures> measureMemory()
 {
-    ChildProcess child({selfPath(), "--memory-run"}, {"SDL_AUDIODRIVER=dummy"});
+    RunningProcess child({selfPath(), "--memory-run"}, {"SDL_AUDIODRIVER=dummy"});
     MemoryFigures figures;
     while (std::optional<std::string> line = child.readLine()) {
         std::istringstream words(*line);

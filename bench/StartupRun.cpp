@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ChildProcess.h"
+#include "RunningProcess.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -68,7 +68,7 @@ std::optional<StartupTimes> measureStartup(const std::string& launcher, const st
     int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
     bool watching = fd >= 0 && watch >= 0 && inotify_add_watch(watch, pipePath.c_str(), IN_OPEN) >= 0;
     Clock::time_point start = Clock::now();
-    ChildProcess child({launcher, "--headless", "--data-dir", dir + "/data", "--script", scriptPath},
+    RunningProcess child({launcher, "--headless", "--data-dir", dir + "/data", "--script", scriptPath},
                        {"SDL_AUDIODRIVER=dummy"});
     Clock::time_point opened;
     bool delivered = watching && child.started() && awaitOpen(watch, opened);

@@ -1,5 +1,5 @@
-// ChildProcess: posix_spawn with a pipe for standard output.
-#include "ChildProcess.h"
+// RunningProcess: posix_spawn with a pipe for standard output.
+#include "RunningProcess.h"
 
 #include <cerrno>
 #include <cstring>
@@ -28,7 +28,7 @@ std::vector<char*> pointers(std::vector<std::string>& strings)
 
 } // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnvironment,
+RunningProcess::RunningProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnvironment,
                            bool keepErrors)
 {
     std::vector<std::string> arguments = argv;
@@ -60,7 +60,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::vect
     }
 }
 
-ChildProcess::~ChildProcess()
+RunningProcess::~RunningProcess()
 {
     if (pid_ > 0 && !waited_) {
         kill(pid_, SIGTERM);
@@ -71,7 +71,7 @@ ChildProcess::~ChildProcess()
     }
 }
 
-std::optional<std::string> ChildProcess::readLine()
+std::optional<std::string> RunningProcess::readLine()
 {
     for (;;) {
         std::size_t end = buffer_.find('\n');
@@ -92,7 +92,7 @@ std::optional<std::string> ChildProcess::readLine()
     }
 }
 
-bool ChildProcess::wait()
+bool RunningProcess::wait()
 {
     if (pid_ <= 0 || waited_) {
         return false;

@@ -1,7 +1,7 @@
-// ChildProcess: starting a program as a child process without a shell, reading what it prints,
-// and waiting for it; the start-up, memory and idle figures each run in a process of their own.
+// RunningProcess: a program started as a child process without a shell, read line by line while
+// it runs, then waited for; the start-up, memory and idle figures each run in a process of their own.
 //
-// Use: ChildProcess child({program, args...}, {"NAME=value", ...}); read lines with readLine(),
+// Use: RunningProcess child({program, args...}, {"NAME=value", ...}); read lines with readLine(),
 // then wait(). Extra environment entries are added to this process's own. Standard error goes
 // to /dev/null unless keepErrors is set. One thread.
 #pragma once
@@ -11,13 +11,13 @@
 #include <sys/types.h>
 #include <vector>
 
-class ChildProcess {
+class RunningProcess {
 public:
-    ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnvironment,
+    RunningProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnvironment,
                  bool keepErrors = false);
-    ~ChildProcess();
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~RunningProcess();
+    RunningProcess(const RunningProcess&) = delete;
+    RunningProcess& operator=(const RunningProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
     pid_t pid() const { return pid_; }
