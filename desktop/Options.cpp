@@ -2,10 +2,12 @@
 #include "desktop/Options.h"
 
 #include <charconv>
-#include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
+
+#include "engine/core/NumberText.h"
 
 namespace {
 
@@ -48,13 +50,11 @@ bool parseSeed(std::string_view text, Options& options)
 
 bool parseSeconds(std::string_view text, Options& options)
 {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, fault] = std::from_chars(text.data(), end, value);
-    if (fault != std::errc() || stop != end || text.empty() || !std::isfinite(value) || value < 0) {
+    std::optional<double> value = engine::parseReal(text);
+    if (!value || *value < 0) {
         return false;
     }
-    options.quitAfter = value;
+    options.quitAfter = *value;
     return true;
 }
 

@@ -2,10 +2,12 @@
 #include "desktop/Script.h"
 
 #include <charconv>
-#include <cmath>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string_view>
+
+#include "engine/core/NumberText.h"
 
 namespace {
 
@@ -94,10 +96,11 @@ private:
     std::string number(std::size_t index, double& value) const
     {
         const std::string& word = words_[index];
-        auto [stop, fault] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (fault != std::errc() || stop != word.data() + word.size() || !std::isfinite(value)) {
+        std::optional<double> number = engine::parseReal(word);
+        if (!number) {
             return "'" + word + "' is not a finite number";
         }
+        value = *number;
         return {};
     }
 

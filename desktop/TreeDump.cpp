@@ -1,10 +1,9 @@
 // Formats a node tree line by line.
 #include "desktop/TreeDump.h"
 
-#include <charconv>
-
 #include "engine/core/Label.h"
 #include "engine/core/Node.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Sprite.h"
 #include "engine/widgets/Widget.h"
 
@@ -86,10 +85,7 @@ void dumpInto(const engine::Node& node, int depth, std::string& out)
 
 std::string formatNumber(double value)
 {
-    // Wide enough for the largest double in fixed notation.
-    char text[400];
-    auto [end, fault] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
-    std::string out(text, fault == std::errc() ? end : text);
+    std::string out = engine::formatFixed(value, 2);
     if (out.find('.') != std::string::npos) {
         out.erase(out.find_last_not_of('0') + 1);
         if (out.back() == '.') {

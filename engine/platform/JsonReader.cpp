@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/platform/Utf8.h"
 
 namespace engine {
@@ -181,12 +182,12 @@ private:
                 return Value(integer);
             }
         }
-        double real = 0.0;
-        if (std::from_chars(first, last, real).ec != std::errc()) {
+        std::optional<double> real = parseReal(std::string_view(first, static_cast<std::size_t>(last - first)));
+        if (!real) {
             position_ = start;
             fail("number out of range");
         }
-        return Value(real);
+        return Value(*real);
     }
 
     unsigned parseHex4()

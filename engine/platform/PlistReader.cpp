@@ -4,10 +4,12 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include <pugixml.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 
 namespace engine {
 
@@ -37,19 +39,29 @@ std::string_view trimmed(const char* text)
     return view.substr(first, view.find_last_not_of(space) - first + 1);
 }
 
+std::optional<long long> parseInteger(std::string_view text)
+{
+    long long number = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// An <integer> or a <real>: its trimmed text, a leading '+' allowed, read whole by `read`.
 template <class Number>
-Value parseNumber(const pugi::xml_node& node)
+Value parseNumber(const pugi::xml_node& node, std::optional<Number> (*read)(std::string_view))
 {
     std::string_view text = trimmed(node.child_value());
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
     }
-    Number number{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    std::optional<Number> number = read(text);
+    if (!number) {
         fail(node, std::string("malformed <") + node.name() + ">");
     }
-    return Value(number);
+    return Value(*number);
 }
 
 Value convert(const pugi::xml_node& node, int depth);
@@ -104,10 +116,10 @@ Value convert(const pugi::xml_node& node, int depth)
         return Value(std::string(node.child_value()));
     }
     if (name == "integer") {
-        return parseNumber<long long>(node);
+        return parseNumber(node, parseInteger);
     }
     if (name == "real") {
-        return parseNumber<double>(node);
+        return parseNumber(node, parseReal);
     }
     if (name == "true" || name == "false") {
         return Value(name == "true");

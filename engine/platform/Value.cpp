@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/core/NumberText.h"
 #include "engine/core/SaturatingCast.h"
 
 namespace engine {
@@ -17,12 +18,16 @@ const Value& nullValue()
     return null;
 }
 
-template <class Number>
-Number parseWhole(const std::string& text)
+long long parseWhole(const std::string& text)
 {
-    Number number{};
+    long long number = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return (error == std::errc() && end == text.data() + text.size()) ? number : Number{};
+    return (error == std::errc() && end == text.data() + text.size()) ? number : 0;
+}
+
+double parseDecimal(const std::string& text)
+{
+    return parseReal(text).value_or(0.0);
 }
 
 } // namespace
@@ -53,8 +58,8 @@ long long Value::asInt64() const
     case Type::Real: return saturatingCast<long long>(std::get<double>(data_));
     case Type::String: {
         const std::string& text = std::get<std::string>(data_);
-        long long whole = parseWhole<long long>(text);
-        return whole != 0 ? whole : saturatingCast<long long>(parseWhole<double>(text));
+        long long whole = parseWhole(text);
+        return whole != 0 ? whole : saturatingCast<long long>(parseDecimal(text));
     }
     default: return 0;
     }
@@ -66,7 +71,7 @@ double Value::asReal() const
     case Type::Bool: return std::get<bool>(data_) ? 1.0 : 0.0;
     case Type::Int: return static_cast<double>(std::get<long long>(data_));
     case Type::Real: return std::get<double>(data_);
-    case Type::String: return parseWhole<double>(std::get<std::string>(data_));
+    case Type::String: return parseDecimal(std::get<std::string>(data_));
     default: return 0.0;
     }
 }
@@ -76,12 +81,8 @@ std::string Value::asString() const
     switch (type()) {
     case Type::Bool: return std::get<bool>(data_) ? "true" : "false";
     case Type::Int: return std::to_string(std::get<long long>(data_));
-    case Type::Real: {
-        // The shortest text that reads back as the same number: 0.1 stays "0.1".
-        char text[32];
-        auto written = std::to_chars(text, text + sizeof text, std::get<double>(data_));
-        return std::string(text, written.ptr);
-    }
+    // The shortest text that reads back as the same number: 0.1 stays "0.1".
+    case Type::Real: return formatShortest(std::get<double>(data_));
     case Type::String: return std::get<std::string>(data_);
     default: return {};
     }
