@@ -1,4 +1,5 @@
-// The launcher's run: start-up, the two frame loops and the input routing.
+// The launcher's run: start-up, the headless and the windowed pace of the frame loop, the input
+// routing.
 #include "desktop/GameRun.h"
 
 #include <algorithm>
@@ -17,13 +18,6 @@
 namespace {
 
 constexpr double FrameStep = 1.0 / 60.0;
-// A longer gap (a stalled or suspended process) is stepped as one ordinary frame.
-constexpr double LongestStep = 0.25;
-// A screen on which nothing has changed for StillFrames frames is polled at most every
-// StillInterval seconds (input still wakes it at once): a still screen then costs a few wake-ups
-// a second, and a timer on it fires at most that much late.
-constexpr int StillFrames = 30;
-constexpr double StillInterval = 0.05;
 constexpr double RewardDelaySeconds = 2.0;
 // Script waits and --quit-after meet frame boundaries within this.
 constexpr double TimeTolerance = 1e-6;
@@ -56,6 +50,7 @@ GameRun::GameRun(const Options& options, std::vector<ScriptCommand> script)
 GameRun::~GameRun()
 {
     engine::Engine& context = engine::Engine::get();
+    loop_.reset();
     demo_.reset();
     keys_.reset();
     script_.reset();
@@ -70,6 +65,8 @@ int GameRun::run()
     if (!start()) {
         return 1;
     }
+    // Made after the launch, so the first real-time frame steps only the time since then.
+    loop_ = std::make_unique<host::FrameLoop>(*backend_, *director_, [this](double dt) { return beforeStep(dt); });
     options_.headless ? runHeadless() : runWindowed();
     return 0;
 }
@@ -119,47 +116,33 @@ bool GameRun::start()
 void GameRun::runHeadless()
 {
     while (!finished()) {
-        frame(FrameStep);
+        loop_->runFixedFrame(FrameStep);
         headless_->advanceClock(FrameStep);
     }
 }
 
+// Sleeps between frames until input or the next frame is due; never spins.
 void GameRun::runWindowed()
 {
-    double last = backend_->clockSeconds();
-    std::uint64_t drawn = 0;
-    bool everDrawn = false;
-    int stillFrames = 0;
     while (!finished()) {
-        double start = backend_->clockSeconds();
-        backend_->pollEvents(*this);
-        frame(std::min(start - last, LongestStep));
-        last = start;
-        if (!everDrawn || director_->revision() != drawn) {
-            drawn = director_->revision();
-            everDrawn = true;
-            stillFrames = 0;
-            backend_->drawFrame(*director_);
-        } else {
-            ++stillFrames;
+        double wait = loop_->runRealTimeFrame(*this);
+        if (wait > 0) {
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000.0) + 1);
         }
-        waitForNextFrame(start, stillFrames >= StillFrames);
     }
 }
 
-void GameRun::frame(double dt)
+bool GameRun::beforeStep(double dt)
 {
     script_->runFrame(dt);
     if (demo_) {
         demo_->runFrame(dt);
     }
     services_.host().update(backend_->clockSeconds());
-    if (quit_ || script_->quitRequested()) {
+    if (script_->quitRequested()) {
         quit_ = true;
-        return;
     }
-    director_->step(static_cast<float>(dt));
-    gameSeconds_ += dt;
+    return !quit_;
 }
 
 bool GameRun::finished() const
@@ -167,25 +150,12 @@ bool GameRun::finished() const
     if (quit_) {
         return true;
     }
-    if (options_.quitAfter && gameSeconds_ >= *options_.quitAfter - TimeTolerance) {
+    if (options_.quitAfter && loop_->gameSeconds() >= *options_.quitAfter - TimeTolerance) {
         return true;
     }
     // Headless, the script's end is the run's end; only a time limit without a script runs on.
     bool runsOnForTime = options_.quitAfter && options_.script.empty();
     return options_.headless && script_->finished() && (!demo_ || demo_->finished()) && !runsOnForTime;
-}
-
-// Sleeps until the next frame is due, waking early for input; never spins.
-void GameRun::waitForNextFrame(double frameStart, bool still)
-{
-    double interval = std::max(director_->getAnimationInterval(), 0.001);
-    if (still) {
-        interval = std::max(interval, StillInterval);
-    }
-    double left = frameStart + interval - backend_->clockSeconds();
-    if (left > 0) {
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000.0) + 1);
-    }
 }
 
 void GameRun::touchDown(int id, engine::Vec2 point) { director_->touchDown(id, pointToPixels(window_, point)); }

@@ -1,12 +1,12 @@
 // GameRun: one run of the game from the launcher: the platform services, the entry hook and the
-// launch, then the frame loop in a window or headless, with the input script and the host
-// stand-in, until the run ends.
+// launch, then the hosts' shared frame loop (host/FrameLoop) in a window or headless, with the
+// input script, the demo pilot and the host stand-in as its per-frame work, until the run ends.
 //
 // Headless runs step a virtual clock by exactly 1/60 s a frame, as fast as the machine goes, and
 // draw only for screenshots; they end with the script (or at --quit-after). Windowed runs step by
-// real time, draw only when the director's revision has changed, and wait for events or for
-// the next frame instead of spinning; they end when the window closes, at the host's exit
-// dialog, on a script's `quit` or at --quit-after. Frame thread only.
+// real time, draw only when the director's revision has changed, and sleep until input or the
+// next frame instead of spinning; they end when the window closes, at the host's exit dialog, on
+// a script's `quit` or at --quit-after. Frame thread only.
 #pragma once
 
 #include <memory>
@@ -22,6 +22,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/sdl/HeadlessBackend.h"
+#include "host/FrameLoop.h"
 
 class GameRun : private engine::BackendSink {
 public:
@@ -38,10 +39,10 @@ private:
     bool start();
     void runHeadless();
     void runWindowed();
-    // One frame of dt seconds: the script's due commands, the host, the director.
-    void frame(double dt);
+    // The frame's work before the step: the script's due commands, the demo, the host; false
+    // once the run is to end.
+    bool beforeStep(double dt);
     bool finished() const;
-    void waitForNextFrame(double frameStart, bool still);
 
     void touchDown(int id, engine::Vec2 viewPixel) override;
     void touchMove(int id, engine::Vec2 viewPixel) override;
@@ -63,7 +64,7 @@ private:
     std::unique_ptr<ScriptPlayer> script_;
     std::unique_ptr<DesktopKeys> keys_;
     std::unique_ptr<DemoPilot> demo_;
+    std::unique_ptr<host::FrameLoop> loop_;
     SDL_Window* window_ = nullptr;
-    double gameSeconds_ = 0;
     bool quit_ = false;
 };

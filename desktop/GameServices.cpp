@@ -9,6 +9,7 @@
 #include "engine/platform/DesktopUrlOpener.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/RecordingUrlOpener.h"
+#include "game/bridge/GameHost.h"
 
 namespace {
 
@@ -54,22 +55,20 @@ GameServices::GameServices(const ServiceOptions& options)
     } else {
         audio_ = std::make_unique<engine::AudioPlayer>();
     }
-    host_.attach(java_);
-
     engine::Engine& context = engine::Engine::get();
     context.setStore(store_.get());
     context.setFiles(&files_);
     context.setAudio(audio_.get());
     context.setRandom(&random_);
     context.setUrlOpener(urlOpener_.get());
-    context.setJava(&java_);
     context.setLanguageCode(options.languageCode.empty() ? engine::deviceLanguageCode() : options.languageCode);
+    setGameHost(&host_);
 }
 
 GameServices::~GameServices()
 {
+    setGameHost(nullptr);
     engine::Engine& context = engine::Engine::get();
-    context.setJava(nullptr);
     context.setUrlOpener(nullptr);
     context.setRandom(nullptr);
     context.setAudio(nullptr);

@@ -1,6 +1,6 @@
 // GameServices: the platform services a run of the game needs (store, asset files and the
-// writable folder, audio, random source, open-URL, device language, the in-process Java bridge
-// with the host stand-in), made and installed into the engine context, and removed again in
+// writable folder, audio, random source, open-URL, device language) made and installed into the
+// engine context, and the host stand-in installed as the game's host; all removed again in
 // reverse order when it goes. The launcher and the game test harness both build on it.
 //
 // The director and the graphics service are the caller's: they depend on the backend. Frame
@@ -16,7 +16,6 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/StandInJavaBridge.h"
 #include "engine/platform/Store.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Graphics.h"
@@ -48,9 +47,8 @@ public:
     engine::AudioPlayer& audio() { return *audio_; }
     engine::FileUtils& files() { return files_; }
     engine::UrlOpener& urlOpener() { return *urlOpener_; }
+    // The game's host, which keeps every call the game made.
     HostStandIn& host() { return host_; }
-    // The in-process Java bridge, which keeps every call the game made.
-    engine::StandInJavaBridge& javaBridge() { return java_; }
     // Finds packaged pictures and fonts for the graphics service.
     engine::PathResolver resolver();
 
@@ -60,6 +58,5 @@ private:
     std::unique_ptr<engine::AudioPlayer> audio_;
     engine::Random random_;
     std::unique_ptr<engine::UrlOpener> urlOpener_;
-    engine::StandInJavaBridge java_;
     HostStandIn host_;
 };

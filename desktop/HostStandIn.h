@@ -1,20 +1,22 @@
-// HostStandIn: the desktop's stand-in for the host application's Java layer. It answers every
-// static Java call the game makes: each is logged as `host: METHOD` (with ` ARG` for a string
-// argument, e.g. `host: shareImage /path/Image_Save_42.png`); a rewarded video pays out after a
-// wait when the run grants rewards by itself; the exit dialog ends the run when the run lets it.
-// The bridge keeps the list of calls.
+// HostStandIn: the desktop's host for the game. It answers every host call: each is logged as
+// `host: NAME` (with ` ARG` for a path, e.g. `host: shareImage /path/Image_Save_42.png`), under
+// the name the phone's Java layer gives it (showInterstitialAd, showAdmobBanner, hideAdmobBanner,
+// showVideoAd, showMoreAppBtn, hideMoreAppBtn, and the call's own name for the rest), and kept in
+// calls(); a rewarded video pays out after a wait when the run grants rewards by itself; the exit
+// dialog is the run's to answer.
 //
-// Use: attach() it to the engine's in-process Java bridge, then call update() once a frame with
-// the run's clock. Frame thread only.
+// Use: install it as the game's host, then call update() once a frame with the run's clock.
+// Frame thread only.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "engine/platform/StandInJavaBridge.h"
+#include "game/bridge/GameHost.h"
 
-class HostStandIn {
+class HostStandIn : public GameHost {
 public:
     struct Options {
         // Seconds after which an asked-for rewarded video pays out; none: only an explicit
@@ -24,17 +26,46 @@ public:
         std::function<void()> exitDialog{};
     };
 
+    struct Call {
+        std::string method;
+        // Present for the calls with a path.
+        std::optional<std::string> argument;
+
+        friend bool operator==(const Call&, const Call&) = default;
+    };
+
     explicit HostStandIn(Options options) : options_(std::move(options)) {}
 
-    // Answers every method of the host's two classes on the bridge.
-    void attach(engine::StandInJavaBridge& bridge);
     // Pays out a rewarded video that is due by `nowSeconds`.
     void update(double nowSeconds);
+    // Every call the game made, in order.
+    const std::vector<Call>& calls() const { return calls_; }
+
+    void showFullScreenAd() override { answer("showInterstitialAd"); }
+    void showBanner() override { answer("showAdmobBanner"); }
+    void hideBanner() override { answer("hideAdmobBanner"); }
+    void showRewardedVideo() override;
+
+    void showPrivacyPolicy() override { answer("showPrivacyPolicy"); }
+    void hidePrivacyPolicy() override { answer("hidePrivacyPolicy"); }
+    void showMoreAppsButton() override { answer("showMoreAppBtn"); }
+    void hideMoreAppsButton() override { answer("hideMoreAppBtn"); }
+    void showMoreApps() override { answer("showMoreApps"); }
+    void showCustomAds() override { answer("showCustomAds"); }
+    void showPromotionDialog() override { answer("showPromotionDialog"); }
+    void hidePromotionDialog() override { answer("hidePromotionDialog"); }
+
+    void showExitDialog() override;
+
+    void addImageToGallery(const std::string& path) override { answer("addImageToGallery", path); }
+    void shareImage(const std::string& path) override { answer("shareImage", path); }
 
 private:
-    void answer(const engine::StandInJavaBridge::Call& call);
+    // Logs and keeps the call.
+    void answer(const char* method, std::optional<std::string> argument = std::nullopt);
 
     Options options_;
+    std::vector<Call> calls_;
     double now_ = 0;
     std::optional<double> rewardDue_;
 };

@@ -9,7 +9,7 @@
 #include "engine/core/KeyCode.h"
 #include "engine/core/Log.h"
 #include "engine/render/sdl/SdlImages.h"
-#include "game/bridge/NativeEntryPoints.h"
+#include "game/bridge/KZPHelper.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ void ScriptPlayer::start(const ScriptCommand& command)
     case Type::Key: pressKey(command.keyCode); break;
     case Type::Background: engine::Application::getInstance()->applicationDidEnterBackground(); break;
     case Type::Foreground: engine::Application::getInstance()->applicationWillEnterForeground(); break;
-    case Type::Reward: Java_com_kzp_lib_ads_KZPActivity_GiveRewards(nullptr, nullptr); break;
+    case Type::Reward: KZPHelper::Bridge::giveReward(); break;
     case Type::Screenshot: screenshot(command.file); break;
     case Type::Tree: tree(command.file); break;
     case Type::Quit: quit_ = true; break;

@@ -3,7 +3,7 @@
 // Class names use slashes ("com/example/Activity"); signatures are JNI ones ("()V",
 // "(Ljava/lang/String;)V"). A call whose class or method cannot be found does nothing and returns
 // false. Implementations: JniJavaBridge (engine/jni, a real JVM) and StandInJavaBridge (answers
-// in-process on the desktop and in tests). Called from the frame thread.
+// in-process, for tests without a JVM). Called from the frame thread.
 #pragma once
 
 #include <string>

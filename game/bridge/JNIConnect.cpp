@@ -1,44 +1,34 @@
-// The host calls, forwarded to the engine's Java bridge (no bridge installed: nothing happens).
+// The game's host calls, handed to the installed host (none installed: nothing happens).
 #include "game/bridge/JNIConnect.h"
 
-#include "engine/core/Engine.h"
-#include "engine/platform/JavaBridge.h"
+#include "game/bridge/GameHost.h"
 
 namespace {
 
-constexpr const char* NoArguments = "()V";
-constexpr const char* StringArgument = "(Ljava/lang/String;)V";
-
-void callHost(const char* className, const char* method)
+template <class Method, class... Arguments>
+void callHost(Method method, const Arguments&... arguments)
 {
-    if (engine::JavaBridge* java = engine::Engine::get().java()) {
-        java->callStaticVoid(className, method, NoArguments);
-    }
-}
-
-void callHost(const char* className, const char* method, const std::string& argument)
-{
-    if (engine::JavaBridge* java = engine::Engine::get().java()) {
-        java->callStaticVoid(className, method, StringArgument, argument);
+    if (GameHost* host = gameHost()) {
+        (host->*method)(arguments...);
     }
 }
 
 } // namespace
 
-void JNIConnect::showAdmobFullScreenAd() { callHost(AdsClass, "showInterstitialAd"); }
-void JNIConnect::showAdmobBannerAd() { callHost(AdsClass, "showAdmobBanner"); }
-void JNIConnect::hideAdmobBannerAd() { callHost(AdsClass, "hideAdmobBanner"); }
-void JNIConnect::showAdmobRewardVideoAd() { callHost(AdsClass, "showVideoAd"); }
+void JNIConnect::showAdmobFullScreenAd() { callHost(&GameHost::showFullScreenAd); }
+void JNIConnect::showAdmobBannerAd() { callHost(&GameHost::showBanner); }
+void JNIConnect::hideAdmobBannerAd() { callHost(&GameHost::hideBanner); }
+void JNIConnect::showAdmobRewardVideoAd() { callHost(&GameHost::showRewardedVideo); }
 
-void JNIConnect::showPrivacyPolicy() { callHost(MainClass, "showPrivacyPolicy"); }
-void JNIConnect::hidePrivacyPolicy() { callHost(MainClass, "hidePrivacyPolicy"); }
-void JNIConnect::showMoreAppBtn() { callHost(MainClass, "showMoreAppBtn"); }
-void JNIConnect::hideMoreAppBtn() { callHost(MainClass, "hideMoreAppBtn"); }
-void JNIConnect::showExitDialog() { callHost(MainClass, "showExitDialog"); }
-void JNIConnect::showMoreApps() { callHost(MainClass, "showMoreApps"); }
-void JNIConnect::showCustomAds() { callHost(MainClass, "showCustomAds"); }
-void JNIConnect::showPromotionDialog() { callHost(MainClass, "showPromotionDialog"); }
-void JNIConnect::hidePromotionDialog() { callHost(MainClass, "hidePromotionDialog"); }
+void JNIConnect::showPrivacyPolicy() { callHost(&GameHost::showPrivacyPolicy); }
+void JNIConnect::hidePrivacyPolicy() { callHost(&GameHost::hidePrivacyPolicy); }
+void JNIConnect::showMoreAppBtn() { callHost(&GameHost::showMoreAppsButton); }
+void JNIConnect::hideMoreAppBtn() { callHost(&GameHost::hideMoreAppsButton); }
+void JNIConnect::showExitDialog() { callHost(&GameHost::showExitDialog); }
+void JNIConnect::showMoreApps() { callHost(&GameHost::showMoreApps); }
+void JNIConnect::showCustomAds() { callHost(&GameHost::showCustomAds); }
+void JNIConnect::showPromotionDialog() { callHost(&GameHost::showPromotionDialog); }
+void JNIConnect::hidePromotionDialog() { callHost(&GameHost::hidePromotionDialog); }
 
-void JNIConnect::addImageToGallery(const std::string& path) { callHost(MainClass, "addImageToGallery", path); }
-void JNIConnect::shareImage(const std::string& path) { callHost(MainClass, "shareImage", path); }
+void JNIConnect::addImageToGallery(const std::string& path) { callHost(&GameHost::addImageToGallery, path); }
+void JNIConnect::shareImage(const std::string& path) { callHost(&GameHost::shareImage, path); }

@@ -1,16 +1,13 @@
-// JNIConnect: the game's calls into the host application's Java layer (ads, privacy policy, exit
-// dialog, share sheet, gallery), each a static Java method looked up by class, name and signature
-// through the engine's Java bridge. A call whose method cannot be found does nothing.
+// JNIConnect: the game's calls into its host (ads, privacy policy, exit dialog, share sheet,
+// gallery) under the names the game's screens use, each handed to the installed GameHost. With
+// no host installed a call does nothing. On the phone the host hands each call to a static method
+// of its Java layer (android/native/JavaHost).
 #pragma once
 
 #include <string>
 
 class JNIConnect {
 public:
-    // The host's advertising activity and the application's main activity.
-    static constexpr const char* AdsClass = "com/kzp/lib/ads/KZPActivity";
-    static constexpr const char* MainClass = "org/glimmerbox/GlimmerboxActivity";
-
     static void showAdmobFullScreenAd();
     static void showAdmobBannerAd();
     static void hideAdmobBannerAd();

@@ -12,7 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/platform/Store.h"
 #include "game/app/GameState.h"
-#include "game/bridge/NativeEntryPoints.h"
+#include "game/bridge/KZPHelper.h"
 #include "game/play/LevelCatalogue.h"
 
 namespace test {
@@ -47,7 +47,7 @@ int starsFor(int coins)
 
 bool calledHost(GameHarness& game, const std::string& method)
 {
-    for (const auto& call : game.javaCalls()) {
+    for (const auto& call : game.hostCalls()) {
         if (call.method == method) {
             return true;
         }
@@ -146,7 +146,7 @@ protected:
         EXPECT_TRUE(calledHost(game_, "showVideoAd"));
         game_.runSeconds(1.0);
         EXPECT_FALSE(player_.hasNode("HintScreen"));
-        Java_com_kzp_lib_ads_KZPActivity_GiveRewards(nullptr, nullptr);
+        KZPHelper::Bridge::giveReward();
         closeSolution();
     }
 

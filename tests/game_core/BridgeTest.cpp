@@ -1,5 +1,6 @@
-// The host bridge: every Java call with its class, method and argument, the wrappers, the native
-// entry points and the view pause.
+// The host bridge: every host call, as the desktop's stand-in logs it and as the phone's host
+// hands it to Java with its class, method and argument; the wrappers, the native entry points
+// and the view pause.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,11 +9,14 @@
 
 #include "GameHarness.h"
 #include "NamedCase.h"
+#include "android/native/JavaHost.h"
+#include "android/native/NativeEntryPoints.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/StandInJavaBridge.h"
 #include "game/app/GameState.h"
+#include "game/bridge/GameHost.h"
 #include "game/bridge/JNIConnect.h"
 #include "game/bridge/KZPHelper.h"
-#include "game/bridge/NativeEntryPoints.h"
 
 namespace {
 
@@ -27,17 +31,54 @@ struct CallCase {
     engine::StandInJavaBridge::Call expected;
 };
 
+// The phone's host over an in-process Java bridge, installed in place of the desktop's stand-in
+// for as long as it lives.
+class PhoneHost {
+public:
+    PhoneHost() : desktopHost_(gameHost())
+    {
+        engine::Engine::get().setJava(&java_);
+        setGameHost(&host_);
+    }
+    ~PhoneHost()
+    {
+        setGameHost(desktopHost_);
+        engine::Engine::get().setJava(nullptr);
+    }
+    PhoneHost(const PhoneHost&) = delete;
+    PhoneHost& operator=(const PhoneHost&) = delete;
+
+    // The Java layer has this one method.
+    void answer(const std::string& className, const std::string& method)
+    {
+        java_.setHandler(className, method, [](const engine::StandInJavaBridge::Call&) {});
+    }
+    // The calls that found their method.
+    const std::vector<engine::StandInJavaBridge::Call>& javaCalls() const { return java_.calls(); }
+
+private:
+    GameHost* desktopHost_;
+    engine::StandInJavaBridge java_;
+    JavaHost host_;
+};
+
 class HostCallTest : public testing::TestWithParam<CallCase> {};
 
 TEST_P(HostCallTest, ReachesTheHostsMethod)
 {
     test::GameHarness game({.launch = false});
     GetParam().call();
-    ASSERT_EQ(game.javaCalls().size(), 1u);
-    EXPECT_EQ(game.javaCalls()[0], GetParam().expected);
     const std::optional<std::string>& argument = GetParam().expected.argument;
     std::string line = "host: " + GetParam().expected.method + (argument ? " " + *argument : "");
     EXPECT_TRUE(game.logContains(line)) << line;
+    ASSERT_EQ(game.hostCalls().size(), 1u);
+    EXPECT_EQ(game.hostCalls()[0], (HostStandIn::Call{GetParam().expected.method, argument}));
+
+    PhoneHost phone;
+    phone.answer(GetParam().expected.className, GetParam().expected.method);
+    GetParam().call();
+    ASSERT_EQ(phone.javaCalls().size(), 1u);
+    EXPECT_EQ(phone.javaCalls()[0], GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,15 +109,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {Main, "addImageToGallery", StringArgument, "x.png"}}),
     NamedCase());
 
-TEST(BridgeTest, WithoutAJavaBridgeCallsDoNothing)
+TEST(BridgeTest, WithoutAHostOrAJavaBridgeCallsDoNothing)
 {
     test::GameHarness game({.launch = false});
-    engine::JavaBridge* java = engine::Engine::get().java();
-    engine::Engine::get().setJava(nullptr);
+    GameHost* host = gameHost();
+    setGameHost(nullptr);
     JNIConnect::showExitDialog();
     JNIConnect::shareImage("x.png");
-    engine::Engine::get().setJava(java);
-    EXPECT_TRUE(game.javaCalls().empty());
+    setGameHost(host);
+    EXPECT_TRUE(game.hostCalls().empty());
+
+    JavaHost phone;
+    setGameHost(&phone);
+    JNIConnect::showExitDialog();
+    JNIConnect::shareImage("x.png");
+    setGameHost(host);
+    EXPECT_TRUE(game.hostCalls().empty());
 }
 
 TEST(BridgeTest, RewardCallBackSetsTheFlagFromTheHostThread)

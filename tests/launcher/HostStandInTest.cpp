@@ -4,7 +4,6 @@
 #include "desktop/HostStandIn.h"
 #include "engine/core/Log.h"
 #include "game/app/GameState.h"
-#include "game/bridge/JNIConnect.h"
 
 namespace {
 
@@ -17,9 +16,6 @@ protected:
     }
     ~HostStandInTest() override { engine::setLogSink(previous_); }
 
-    void ask(const char* className, const char* method) { bridge_.callStaticVoid(className, method, "()V"); }
-
-    engine::StandInJavaBridge bridge_;
     std::vector<std::string> log_;
     engine::LogSink previous_;
 };
@@ -27,9 +23,8 @@ protected:
 TEST_F(HostStandInTest, RewardedVideoPaysOutAfterTheDelay)
 {
     HostStandIn host({.rewardDelay = 2.0});
-    host.attach(bridge_);
     host.update(1.0);
-    ask(JNIConnect::AdsClass, "showVideoAd");
+    host.showRewardedVideo();
     host.update(2.9);
     EXPECT_FALSE(isGiveRewards);
     host.update(3.0);
@@ -43,8 +38,7 @@ TEST_F(HostStandInTest, RewardedVideoPaysOutAfterTheDelay)
 TEST_F(HostStandInTest, WithoutADelayOnlyTheExplicitRewardPays)
 {
     HostStandIn host({});
-    host.attach(bridge_);
-    ask(JNIConnect::AdsClass, "showVideoAd");
+    host.showRewardedVideo();
     host.update(100.0);
     EXPECT_FALSE(isGiveRewards);
 }
@@ -53,10 +47,9 @@ TEST_F(HostStandInTest, ExitDialogEndsTheRunWhenAllowed)
 {
     int exits = 0;
     HostStandIn host({.exitDialog = [&exits] { ++exits; }});
-    host.attach(bridge_);
-    ask(JNIConnect::MainClass, "showExitDialog");
+    host.showExitDialog();
     EXPECT_EQ(exits, 1);
-    EXPECT_TRUE(bridge_.callStaticVoid(JNIConnect::MainClass, "shareImage", "(Ljava/lang/String;)V", "/d/Image_Save_7.png"));
+    host.shareImage("/d/Image_Save_7.png");
     EXPECT_EQ(log_.back(), "host: shareImage /d/Image_Save_7.png");
 }
 

@@ -21,7 +21,7 @@ LanguageSelection* showLanguagePopUp(test::GameHarness& game)
 
 int hostCalls(test::GameHarness& game, const std::string& method)
 {
-    const auto& calls = game.javaCalls();
+    const auto& calls = game.hostCalls();
     return static_cast<int>(
         std::count_if(calls.begin(), calls.end(), [&method](const auto& call) { return call.method == method; }));
 }

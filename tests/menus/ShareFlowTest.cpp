@@ -70,7 +70,7 @@ TEST(ShareFlowTest, EachTapSavesAFreshScreenshotAndHandsItToTheShareSheet)
     game.tap(ShareButton);
 
     std::vector<std::string> paths;
-    for (const auto& call : game.javaCalls()) {
+    for (const auto& call : game.hostCalls()) {
         if (call.method == "shareImage") {
             ASSERT_TRUE(call.argument.has_value());
             paths.push_back(*call.argument);

@@ -72,7 +72,7 @@ TEST_P(HintButton, FreeSolutionOrVideoRequest)
 
     engine::Node* solution = overlay(Playarea::overlayTag);
     EXPECT_EQ(solution != nullptr, c.solutionAtOnce);
-    bool videoAsked = std::any_of(game_.javaCalls().begin(), game_.javaCalls().end(),
+    bool videoAsked = std::any_of(game_.hostCalls().begin(), game_.hostCalls().end(),
                                   [](const auto& call) { return call.method == "showVideoAd"; });
     EXPECT_EQ(videoAsked, !c.solutionAtOnce);
     EXPECT_EQ(screen_->isPaused(), c.solutionAtOnce);

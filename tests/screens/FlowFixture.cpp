@@ -136,7 +136,7 @@ std::vector<std::string> FlowTest::storeSnapshot()
 
 bool FlowTest::hostCalled(const std::string& method)
 {
-    for (const engine::StandInJavaBridge::Call& call : harness_.javaCalls()) {
+    for (const HostStandIn::Call& call : harness_.hostCalls()) {
         if (call.method == method) {
             return true;
         }

@@ -1,6 +1,6 @@
 // GameHarness: the whole game on the real headless backend for tests: the packaged assets, a
 // store in memory (or in a file, for later launches), the silent audio player whose state can be
-// read, the host stand-in recording every Java call, a seeded random source, and the library
+// read, the host stand-in recording every host call, a seeded random source, and the library
 // entry hook with the launch sequence, on top of the engine harness (fixed 1/60 s frames, input
 // at design coordinates through the director's entry points).
 //
@@ -16,7 +16,6 @@
 #include "EngineHarness.h"
 #include "desktop/GameServices.h"
 #include "desktop/HostStandIn.h"
-#include "engine/platform/StandInJavaBridge.h"
 #include "engine/platform/sdl/HeadlessBackend.h"
 
 namespace test {
@@ -62,9 +61,10 @@ public:
     engine::Director& director() { return engine_->director(); }
     engine::Store& store() { return services_.store(); }
     engine::AudioPlayer& audio() { return services_.audio(); }
+    // The game's host, the desktop's stand-in.
     HostStandIn& host() { return services_.host(); }
-    // Every Java call the game made, in order.
-    const std::vector<engine::StandInJavaBridge::Call>& javaCalls() { return services_.javaBridge().calls(); }
+    // Every host call the game made, in order.
+    const std::vector<HostStandIn::Call>& hostCalls() { return services_.host().calls(); }
     // The web addresses the game asked to open.
     const std::vector<std::string>& openedUrls();
     engine::HeadlessBackend& backend() { return *backend_; }

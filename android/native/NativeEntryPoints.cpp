@@ -1,13 +1,13 @@
-// The host's calls back into the game.
-#include "game/bridge/NativeEntryPoints.h"
+// The Java layer's calls back into the game.
+#include "android/native/NativeEntryPoints.h"
 
-#include "game/app/GameState.h"
+#include "game/bridge/KZPHelper.h"
 
 extern "C" {
 
 void Java_com_kzp_lib_ads_KZPActivity_GiveRewards(JniEnvironment*, JniObject*)
 {
-    isGiveRewards = true;
+    KZPHelper::Bridge::giveReward();
 }
 
 void Java_com_kzp_lib_ads_KZPActivity_RewardNotAvailable(JniEnvironment*, JniObject*)

@@ -1,6 +1,6 @@
-// The native methods of the host's advertising activity, exported under their JNI names so the
-// Java layer can call them. The JNI types are opaque here: the game does not need jni.h, and the
-// calling convention on our platforms is the plain C one.
+// The native methods of the phone's advertising activity, exported under their JNI names so its
+// Java layer can call them. The JNI types are opaque here: no jni.h is needed, and the calling
+// convention on our platforms is the plain C one.
 #pragma once
 
 #define GB_NATIVE_EXPORT __attribute__((visibility("default")))
