@@ -1,8 +1,9 @@
 // The fixed rules of the puzzle board: where boxes, slots and buttons sit, which slots a piece's
-// windows leave open at each angle, and the angle a piece holds after a quarter turn.
+// windows leave open at each angle, the angle a piece holds after a quarter turn, the time a
+// level allows, and the coins and stars a won level earns.
 //
-// Plain values only: no nodes, no allocation. The play screen, the solution overlay, the winning
-// test and the tools all read the board through these functions.
+// Plain values only: no nodes, no allocation. The play screen, the solution overlay, the level
+// screens, the winning test and the tools all read the board through these functions.
 #pragma once
 
 #include <algorithm>
@@ -77,3 +78,21 @@ int restingAngle(int rotation);
 // coordinates; nothing for a kind outside 1-4 (the button then stays where it is).
 std::optional<engine::Vec2> turnButtonPosition(int kind);
 std::optional<engine::Vec2> closeButtonPosition(int kind);
+
+// The countdown every level starts from, in seconds.
+inline constexpr int timeAllowedSeconds = 120;
+
+// The coins a won level earns: one for every two whole seconds left on the countdown.
+constexpr int coinsForTimeLeft(int secondsLeft)
+{
+    return secondsLeft / 2;
+}
+
+// The stars a won level earns for its coins: 3 from 51 coins, 2 from 31, else 1.
+constexpr int starsForCoins(int coins)
+{
+    if (coins >= 51) {
+        return 3;
+    }
+    return coins >= 31 ? 2 : 1;
+}

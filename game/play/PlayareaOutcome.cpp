@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "game/app/GameState.h"
 #include "game/app/Progress.h"
+#include "game/play/BoardRules.h"
 #include "game/screens/LevelCompleteScreen.h"
 #include "game/screens/LevelFailed.h"
 
@@ -83,7 +84,7 @@ void Playarea::win()
 void Playarea::onLevelComplete()
 {
     if (engine::Ptr<LevelCompleteScreen> complete = LevelCompleteScreen::create()) {
-        addChild(complete, completeZ, outcomeTag)->addCoins(TotalSeconds / 2);
+        addChild(complete, completeZ, outcomeTag)->addCoins(coinsForTimeLeft(TotalSeconds));
     }
     setReachLevel(CurrentLevel + 1);
 }

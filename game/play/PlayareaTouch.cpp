@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "game/app/GameState.h"
 #include "game/bridge/KZPHelper.h"
+#include "game/play/BoardRules.h"
 #include "game/screens/HintScreen.h"
 #include "game/screens/PauseScreen.h"
 #include "game/toolkit/Factories.h"
@@ -135,7 +136,7 @@ void Playarea::turnPiece(int box)
     piece->runAction(engine::Sequence::create(
         engine::ScaleTo::create(0.2f, 1.1f),
         engine::Spawn::create(engine::ScaleTo::create(0.3f, 1.0f),
-                              engine::RotateTo::create(0.3f, piece->getRotation() + 90.0f)),
+                              engine::RotateTo::create(0.3f, angleAfterTurn(piece->getRotation()))),
         engine::CallFunc::create([this] { ShowHint(); }), engine::Delay::create(0.3f)));
 }
 

@@ -14,6 +14,7 @@
 #include "engine/platform/Random.h"
 #include "game/app/GameState.h"
 #include "game/app/Progress.h"
+#include "game/play/BoardRules.h"
 #include "game/screens/LevelScreen.h"
 #include "game/toolkit/Factories.h"
 
@@ -31,14 +32,6 @@ constexpr float shrinkSeconds = 0.3f;
 constexpr float landedScale = 0.6f;
 constexpr float returnAfterLastCoin = 1.0f;
 constexpr float fadeSeconds = 1.0f;
-
-int starsForCoins(int coins)
-{
-    if (coins >= 51) {
-        return 3;
-    }
-    return coins >= 31 ? 2 : 1;
-}
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Engine.h"
 #include "game/app/GameState.h"
+#include "game/play/BoardRules.h"
 #include "game/play/LevelCatalogue.h"
 #include "game/play/Playarea.h"
 #include "game/screens/LevelScreen.h"
@@ -22,7 +23,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int timeAllowed = 120;
 constexpr float pictureHeight = 150.0f;
 constexpr float startDelay = 1.0f;
 constexpr float fadeSeconds = 1.0f;
@@ -129,7 +129,7 @@ void LevelStart::placeTargets(const std::vector<int>& target)
 // Building the intro is what gives a level its full countdown.
 void LevelStart::showTimeAllowed()
 {
-    TotalSeconds = timeAllowed;
+    TotalSeconds = timeAllowedSeconds;
     timerLabel_->setString(formatted("%.2d:%.2d", TotalSeconds / 60, TotalSeconds % 60));
 }
 

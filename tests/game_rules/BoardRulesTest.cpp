@@ -1,4 +1,5 @@
-// The window table, the visible slots of a box, the turn rule and the button places.
+// The window table, the visible slots of a box, the turn rule, the button places, and a won
+// level's coins and stars.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,6 +149,23 @@ TEST(Board, ButtonPlacesByKind)
     for (int kind : {0, 5, -1}) {
         EXPECT_FALSE(turnButtonPosition(kind).has_value());
         EXPECT_FALSE(closeButtonPosition(kind).has_value());
+    }
+}
+
+TEST(Board, AWonLevelEarnsACoinForEveryTwoSecondsLeft)
+{
+    const std::vector<std::pair<int, int>> coins{
+        {timeAllowedSeconds, 60}, {119, 59}, {62, 31}, {61, 30}, {3, 1}, {1, 0}, {0, 0}};
+    for (auto [secondsLeft, earned] : coins) {
+        EXPECT_EQ(coinsForTimeLeft(secondsLeft), earned) << secondsLeft << " s left";
+    }
+}
+
+TEST(Board, StarsComeFromTheCoinsAtTheirThresholds)
+{
+    const std::vector<std::pair<int, int>> stars{{0, 1}, {30, 1}, {31, 2}, {50, 2}, {51, 3}, {60, 3}};
+    for (auto [coins, earned] : stars) {
+        EXPECT_EQ(starsForCoins(coins), earned) << coins << " coins";
     }
 }
 

@@ -1,4 +1,5 @@
-// Store::open: the store file with its lock, integrity check and the keeping aside of broken files.
+// StoreFile: Store::open and Store::inMemory: the store file with its lock, integrity check and the
+// keeping aside of broken files.
 #include "engine/platform/Store.h"
 
 #include <fcntl.h>
