@@ -49,7 +49,9 @@ void DesktopKeys::saveScreenshot()
 {
     std::string path = nextScreenshotPath();
     backend_.drawFrame(director_);
-    if (engine::savePngFile(backend_.readFrame(), path, false)) {
-        engine::log("screenshot %s", path.c_str());
+    switch (engine::savePngFile(backend_.readFrame(), path, false, engine::ExistingFile::Keep)) {
+    case engine::WriteOutcome::Written: engine::log("screenshot %s", path.c_str()); break;
+    case engine::WriteOutcome::NameTaken: engine::log("screenshot: %s appeared meanwhile; not saved", path.c_str()); break;
+    case engine::WriteOutcome::Failed: break; // reported by the writer
     }
 }

@@ -68,7 +68,7 @@ int GameRun::run()
     // Made after the launch, so the first real-time frame steps only the time since then.
     loop_ = std::make_unique<host::FrameLoop>(*backend_, *director_, [this](double dt) { return beforeStep(dt); });
     options_.headless ? runHeadless() : runWindowed();
-    return 0;
+    return script_->writeFailed() ? 1 : 0;
 }
 
 bool GameRun::start()

@@ -2,7 +2,6 @@
 #include "desktop/ScriptPlayer.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "desktop/TreeDump.h"
 #include "engine/core/Application.h"
@@ -128,19 +127,24 @@ void ScriptPlayer::pressKey(int code)
 void ScriptPlayer::screenshot(const std::string& file)
 {
     backend_.drawFrame(director_);
-    if (engine::savePngFile(backend_.readFrame(), file, false)) {
+    engine::WriteOutcome outcome =
+        engine::savePngFile(backend_.readFrame(), file, false, engine::ExistingFile::Replace);
+    if (outcome == engine::WriteOutcome::Written) {
         engine::log("script: screenshot %s", file.c_str());
     }
+    checkWritten(outcome);
 }
 
 void ScriptPlayer::tree(const std::string& file)
 {
     engine::Scene* scene = director_.getRunningScene();
-    std::ofstream out(file);
-    if (scene) {
-        out << dumpTree(*scene);
-    }
-    if (!out) {
-        engine::log("script: cannot write the tree dump %s", file.c_str());
+    checkWritten(engine::writeWholeFile(file, scene ? dumpTree(*scene) : "", engine::ExistingFile::Replace));
+}
+
+void ScriptPlayer::checkWritten(engine::WriteOutcome outcome)
+{
+    if (outcome != engine::WriteOutcome::Written) {
+        writeFailed_ = true;
+        quit_ = true;
     }
 }

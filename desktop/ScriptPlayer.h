@@ -14,6 +14,7 @@
 #include "desktop/Script.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/WholeFileWriter.h"
 
 class ScriptPlayer {
 public:
@@ -22,8 +23,10 @@ public:
     void runFrame(double dt);
     // Every command has been played.
     bool finished() const { return next_ >= commands_.size() && !busy(); }
-    // A `quit` has been played.
+    // A `quit` has been played, or a picture or tree could not be written.
     bool quitRequested() const { return quit_; }
+    // A `screenshot` or `tree` file could not be written (one log line said why); the run ends.
+    bool writeFailed() const { return writeFailed_; }
 
 private:
     // A command still running over the coming frames.
@@ -40,12 +43,15 @@ private:
     void pressKey(int code);
     void screenshot(const std::string& file);
     void tree(const std::string& file);
+    // Ends the script when a file it asked for was not written.
+    void checkWritten(engine::WriteOutcome outcome);
 
     std::vector<ScriptCommand> commands_;
     engine::Director& director_;
     engine::Backend& backend_;
     std::size_t next_ = 0;
     bool quit_ = false;
+    bool writeFailed_ = false;
 
     double waitLeft_ = 0;
     bool tapPending_ = false;

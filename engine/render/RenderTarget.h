@@ -11,6 +11,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
+#include "engine/platform/WholeFileWriter.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -28,9 +29,9 @@ public:
     virtual void end() = 0;
     // The target's pixels, rows top to bottom.
     virtual Image readImage() = 0;
-    // Writes a PNG: four channels (RGBA) with alpha, three (RGB) without. false (with one log line
-    // naming the path) when the file cannot be written.
-    virtual bool savePng(const std::string& path, bool withAlpha) = 0;
+    // Writes a PNG: four channels (RGBA) with alpha, three (RGB) without, complete or not at all
+    // (see writeWholeFile); Failed comes with one log line naming the path.
+    virtual WriteOutcome savePng(const std::string& path, bool withAlpha, ExistingFile existing) = 0;
     // The target as a texture, for drawing it elsewhere.
     virtual Ptr<Texture> texture() const = 0;
 

@@ -76,5 +76,5 @@ std::string ShareFlow::saveScreenshot()
     }
     drawScene(*director, *scene, *target);
     std::string path = screenshotPath(context.files()->getWritablePath());
-    return target->savePng(path, false) ? path : "";
+    return target->savePng(path, false, ExistingFile::Replace) == WriteOutcome::Written ? path : "";
 }

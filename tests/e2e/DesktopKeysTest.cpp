@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "FileSizeLimit.h"
 #include "GameHarness.h"
 #include "desktop/DesktopKeys.h"
 #include "desktop/HighDpi.h"
@@ -27,6 +28,23 @@ TEST(DesktopKeys, F12SavesNumberedScreenshotsAndOtherKeysGoOn)
     EXPECT_TRUE(keys.keyDown(SDLK_F11));
     EXPECT_FALSE(keys.keyDown(engine::KeyCode::Back));
     EXPECT_FALSE(keys.keyDown(SDLK_a));
+}
+
+TEST(DesktopKeys, F12OnAFullDiskLeavesNoFileAndSaysSoOnce)
+{
+    GameHarness game;
+    game.runSeconds(0.5);
+    TempFolder data;
+    DesktopKeys keys(nullptr, game.backend(), game.director(), data.path());
+    game.clearLog();
+    {
+        FileSizeLimit fullDisk(16 * 1024);
+        EXPECT_TRUE(keys.keyDown(SDLK_F12));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path()), std::filesystem::directory_iterator()), 0);
+    ASSERT_EQ(game.logLines().size(), 1u);
+    EXPECT_NE(game.logLines()[0].find("Cannot write \"" + data.file("Screenshot_1.png")), std::string::npos)
+        << game.logLines()[0];
 }
 
 struct ScaleCase {

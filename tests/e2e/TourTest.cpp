@@ -38,7 +38,7 @@ protected:
     void shoot(const std::string& name)
     {
         std::string path = dir_ + "/" + name + ".png";
-        EXPECT_TRUE(engine::savePngFile(game_.frame(), path, false)) << path;
+        EXPECT_EQ(engine::savePngFile(game_.frame(), path, false, engine::ExistingFile::Replace), engine::WriteOutcome::Written) << path;
     }
 
     void winOpenLevel(int level)

@@ -24,7 +24,7 @@ int pngColourType(const fs::path& file)
 TEST_F(HeadlessTest, SavedPictureLoadsBackWithItsSizeAndPixels)
 {
     Image picture = quarteredImage(40);
-    ASSERT_TRUE(engine::savePngFile(picture, (folder_.path() / "Quarters.png").string(), true));
+    ASSERT_EQ(engine::savePngFile(picture, (folder_.path() / "Quarters.png").string(), true, engine::ExistingFile::Replace), engine::WriteOutcome::Written);
     auto texture = graphics().loadTexture("Quarters.png");
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->name(), "Quarters.png");
@@ -41,8 +41,8 @@ TEST_F(HeadlessTest, SavedPngsHaveFourChannelsWithAlphaAndThreeWithout)
     Image picture = solidImage(8, 8, Color4B{10, 20, 30, 128});
     fs::path withAlpha = folder_.path() / "alpha.png";
     fs::path withoutAlpha = folder_.path() / "opaque.png";
-    ASSERT_TRUE(engine::savePngFile(picture, withAlpha.string(), true));
-    ASSERT_TRUE(engine::savePngFile(picture, withoutAlpha.string(), false));
+    ASSERT_EQ(engine::savePngFile(picture, withAlpha.string(), true, engine::ExistingFile::Replace), engine::WriteOutcome::Written);
+    ASSERT_EQ(engine::savePngFile(picture, withoutAlpha.string(), false, engine::ExistingFile::Replace), engine::WriteOutcome::Written);
     EXPECT_EQ(pngColourType(withAlpha), 6);
     EXPECT_EQ(pngColourType(withoutAlpha), 2);
 }
@@ -51,7 +51,7 @@ TEST_F(HeadlessTest, UnwritablePngPathIsLoggedOnce)
 {
     LogCapture log;
     fs::path target = folder_.path() / "no-such-folder" / "x.png";
-    EXPECT_FALSE(engine::savePngFile(solidImage(2, 2, red), target.string(), true));
+    EXPECT_EQ(engine::savePngFile(solidImage(2, 2, red), target.string(), true, engine::ExistingFile::Replace), engine::WriteOutcome::Failed);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find(target.string()), std::string::npos) << log.lines()[0];
 }
@@ -76,7 +76,7 @@ TEST_P(BadPictureTest, YieldsNullAndOneLogLineNamingTheFile)
 void truncatedPng(const fs::path& folder)
 {
     fs::path file = folder / "Bad.png";
-    ASSERT_TRUE(engine::savePngFile(quarteredImage(64), file.string(), true));
+    ASSERT_EQ(engine::savePngFile(quarteredImage(64), file.string(), true, engine::ExistingFile::Replace), engine::WriteOutcome::Written);
     fs::resize_file(file, fs::file_size(file) / 2);
 }
 

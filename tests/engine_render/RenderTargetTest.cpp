@@ -51,7 +51,7 @@ TEST_F(HeadlessTest, TargetSavedWithAndWithoutAlphaHasFourAndThreeChannels)
     };
     for (const Save& s : {Save{"with.png", true, 4}, Save{"without.png", false, 3}}) {
         std::string path = (folder_.path() / s.file).string();
-        ASSERT_TRUE(target->savePng(path, s.alpha));
+        ASSERT_EQ(target->savePng(path, s.alpha, engine::ExistingFile::Replace), engine::WriteOutcome::Written);
         engine::SurfacePtr loaded(IMG_Load(path.c_str()));
         ASSERT_TRUE(loaded) << s.file;
         EXPECT_EQ(loaded->format->BytesPerPixel, s.bytesPerPixel) << s.file;

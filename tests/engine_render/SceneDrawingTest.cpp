@@ -25,7 +25,7 @@ protected:
                                    std::pair{"Green.png", solidImage(20, 20, green)},
                                    std::pair{"Blue.png", solidImage(20, 20, blue)},
                                    std::pair{"White.png", solidImage(20, 20, white)}}) {
-            ASSERT_TRUE(engine::savePngFile(image, (folder_.path() / file).string(), true));
+            ASSERT_EQ(engine::savePngFile(image, (folder_.path() / file).string(), true, engine::ExistingFile::Replace), engine::WriteOutcome::Written);
         }
         test::HarnessOptions options;
         options.viewPixels = viewPixels();

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+
 #include <SDL_image.h>
 
 #include "ChildProcess.h"
@@ -122,6 +124,48 @@ TEST_F(LauncherTest, HeadlessRunLogsItsLaunchAndEndsWithTheScript)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("Landscape"), std::string::npos) << run.err;
 }
+
+struct UnwritableCase {
+    std::string name;
+    // The script line that writes, with FILE for a path in the output folder.
+    std::string command;
+    // The file size limit of the run; RLIM_INFINITY: none.
+    rlim_t fileSizeLimit = RLIM_INFINITY;
+};
+
+class UnwritableFileTest : public LauncherTest, public testing::WithParamInterface<UnwritableCase> {};
+
+// A picture or tree the script asked for that cannot be written is never reported as written: the
+// run ends there with exit 1 and one line naming the file, and nothing is left under its name.
+TEST_P(UnwritableFileTest, EndsTheRunWithExitOneAndOneLine)
+{
+    const UnwritableCase& c = GetParam();
+    std::string command = c.command;
+    std::string file = out_.file("asked-for");
+    if (std::size_t at = command.find("FILE"); at != std::string::npos) {
+        command.replace(at, 4, file);
+    } else {
+        file = command.substr(command.find(' ') + 1);
+    }
+    std::string script = "wait 0.5\n" + command + "\ntree " + out_.file("after.txt") + "\n";
+    test::ChildOptions options;
+    options.fileSizeLimit = c.fileSizeLimit;
+    test::ChildResult run = test::runChild(
+        Launcher, {"--headless", "--data-dir", data_.path(), "--seed", "7", "--script", "-"}, script, options);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.errLinesWith(file).size(), 1u) << run.err;
+    EXPECT_TRUE(run.errLinesWith("script: screenshot").empty()) << run.err;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out_.path()), std::filesystem::directory_iterator()), 0)
+        << "no partial file, no temporary file, and the script stopped there";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnwritableFileTest,
+    testing::Values(UnwritableCase{"ScreenshotOnAFullDisk", "screenshot FILE", 16 * 1024},
+                    UnwritableCase{"TreeOnAFullDisk", "tree FILE", 1},
+                    UnwritableCase{"TreeToAFullDevice", "tree /dev/full"},
+                    UnwritableCase{"ScreenshotIntoAMissingFolder", "screenshot FILE/shot.png"}),
+    NamedCase());
 
 struct StoreUrlCase {
     std::string name;

@@ -10,6 +10,7 @@
 #include <regex>
 #include <set>
 
+#include "FileSizeLimit.h"
 #include "MenuFixture.h"
 #include "engine/render/sdl/SdlImages.h"
 #include "game/menus/ShareFlow.h"
@@ -98,6 +99,41 @@ TEST(ShareFlowTest, EachTapSavesAFreshScreenshotAndHandsItToTheShareSheet)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.writableDir()),
                             std::filesystem::directory_iterator()),
               2);
+}
+
+std::vector<std::string> sharedPaths(test::GameHarness& game)
+{
+    std::vector<std::string> paths;
+    for (const auto& call : game.hostCalls()) {
+        if (call.method == "shareImage") {
+            paths.push_back(call.argument.value_or(""));
+        }
+    }
+    return paths;
+}
+
+TEST(ShareFlowTest, APictureThatCannotBeWrittenIsNeitherLeftBehindNorShared)
+{
+    test::GameHarness game;
+    menus::showMainScreen(game);
+    game.runSeconds(0.5);
+    game.clearLog();
+    {
+        test::FileSizeLimit fullDisk(16 * 1024);
+        game.tap(ShareButton);
+    }
+    EXPECT_TRUE(sharedPaths(game).empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.writableDir()),
+                            std::filesystem::directory_iterator()),
+              0)
+        << "no truncated picture, no temporary file";
+    ASSERT_EQ(game.logLines().size(), 1u);
+    EXPECT_NE(game.logLines()[0].find("Image_Save_"), std::string::npos) << game.logLines()[0];
+
+    game.runSeconds(0.5);
+    game.tap(ShareButton);
+    ASSERT_EQ(sharedPaths(game).size(), 1u) << "the next share, with room on the disk, goes through";
+    EXPECT_EQ(pngColourType(sharedPaths(game)[0]), 2);
 }
 
 TEST(ShareFlowTest, DrawsAtFullHeightAndRestoresTheScenesVerticalScale)

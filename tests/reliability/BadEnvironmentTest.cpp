@@ -87,7 +87,7 @@ TEST_P(BadEnvironmentTest, OneLineNamesTheProblemAndTheGameGoesOn)
     CaseFolders setup;
     c.prepare(setup);
     // The tree dump lays the labels out, which opens their fonts.
-    std::string script = playScript + "tree " + setup.root.file("tree.txt") + "\n";
+    std::string script = playScript + "tree /dev/null\n";
     test::ChildResult run = runGame({"--headless", "--data-dir", setup.data, "--seed", "3", "--script", "-"}, script,
                                     setup.environment);
     setup.heldStore.reset();

@@ -55,14 +55,55 @@ Image readRendererPixels(SDL_Renderer* renderer, int width, int height)
     return image;
 }
 
-bool savePngFile(const Image& image, const std::string& path, bool withAlpha)
+namespace {
+
+// An SDL stream that appends what is written to a string.
+SDL_RWops* appendingStream(std::string& bytes)
 {
-    SurfacePtr surface = surfaceFromImage(image, withAlpha);
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        log("Cannot write picture \"%s\": %s", path.c_str(), surface ? IMG_GetError() : "empty image");
-        return false;
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) {
+        return nullptr;
     }
-    return true;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        // Only asking where the end is: the encoder writes front to back.
+        Sint64 end = static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+        return offset == 0 && whence != RW_SEEK_SET ? end : SDL_SetError("the PNG stream only appends");
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+} // namespace
+
+std::string encodePng(const Image& image, bool withAlpha)
+{
+    std::string bytes;
+    SurfacePtr surface = surfaceFromImage(image, withAlpha);
+    SDL_RWops* stream = surface ? appendingStream(bytes) : nullptr;
+    if (stream == nullptr || IMG_SavePNG_RW(surface.get(), stream, 1) != 0 || bytes.empty()) {
+        log("Cannot encode a PNG picture of %dx%d pixels: %s", image.width, image.height,
+            image.empty() ? "empty image" : SDL_GetError());
+        return {};
+    }
+    return bytes;
+}
+
+WriteOutcome savePngFile(const Image& image, const std::string& path, bool withAlpha, ExistingFile existing)
+{
+    std::string bytes = encodePng(image, withAlpha);
+    return bytes.empty() ? WriteOutcome::Failed : writeWholeFile(path, bytes, existing);
 }
 
 } // namespace engine

@@ -1,4 +1,4 @@
-// SdlImages: conversions between engine::Image and SDL surfaces, and PNG writing.
+// SdlImages: conversions between engine::Image and SDL surfaces, and PNG encoding and writing.
 //
 // Surfaces returned are owned by the caller through SurfacePtr. Any thread, one image at a time.
 #pragma once
@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "engine/platform/WholeFileWriter.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -23,7 +24,10 @@ Image imageFromSurface(SDL_Surface* surface);
 SurfacePtr surfaceFromImage(const Image& image, bool withAlpha = true);
 // The pixels of the renderer's current target; empty (SDL_GetError tells why) on failure.
 Image readRendererPixels(SDL_Renderer* renderer, int width, int height);
-// Writes the image as PNG, four channels with alpha, three without. false with one log line.
-bool savePngFile(const Image& image, const std::string& path, bool withAlpha);
+// The image as the bytes of a PNG file, four channels with alpha, three without; empty (with one
+// log line) when it cannot be encoded.
+std::string encodePng(const Image& image, bool withAlpha);
+// Writes the image as a PNG file, complete or not at all (see writeWholeFile); one log line on failure.
+WriteOutcome savePngFile(const Image& image, const std::string& path, bool withAlpha, ExistingFile existing);
 
 } // namespace engine

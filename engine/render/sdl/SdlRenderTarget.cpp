@@ -42,9 +42,10 @@ Image SdlRenderTarget::readImage()
     return image;
 }
 
-bool SdlRenderTarget::savePng(const std::string& path, bool withAlpha)
+WriteOutcome SdlRenderTarget::savePng(const std::string& path, bool withAlpha, ExistingFile existing)
 {
-    return savePngFile(readImage(), path, withAlpha);
+    Image image = readImage();
+    return image.empty() ? WriteOutcome::Failed : savePngFile(image, path, withAlpha, existing);
 }
 
 } // namespace engine

@@ -19,7 +19,7 @@ public:
     Renderer& begin(Color4B clear = {0, 0, 0, 0}) override;
     void end() override;
     Image readImage() override;
-    bool savePng(const std::string& path, bool withAlpha) override;
+    WriteOutcome savePng(const std::string& path, bool withAlpha, ExistingFile existing) override;
     Ptr<Texture> texture() const override { return texture_; }
 
 private:
