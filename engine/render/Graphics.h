@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/render/Image.h"
@@ -33,6 +34,9 @@ public:
     virtual TextImage renderText(const std::string& text, const TextStyle& style) = 0;
     // An off-screen target of the given pixel size; null where the backend has none.
     virtual Ptr<RenderTarget> createRenderTarget(int /*width*/, int /*height*/) { return nullptr; }
+    // Text in the system font `name` is drawn with these bundled font files (one per script),
+    // each text with the first that has all its characters; never with a font of the machine.
+    virtual void defineSystemFont(const std::string& /*name*/, std::vector<std::string> /*faceFiles*/) {}
 };
 
 } // namespace engine

@@ -12,7 +12,7 @@ enum class VAlign { Top, Center, Bottom };
 
 struct TextStyle {
     std::string fontFile;   // a font file from the asset paths ("Font.otf"); used when systemFont is empty
-    std::string systemFont; // a system font name resolved through fontconfig, with a bundled fallback
+    std::string systemFont; // a system font name, drawn with the bundled faces defined for it
     float fontSize = 12.0f;
     Color4B textColor{255, 255, 255, 255};
     Color4B outlineColor{0, 0, 0, 0};

@@ -13,6 +13,7 @@
 #include "game/app/GameState.h"
 #include "game/app/Progress.h"
 #include "game/app/SplashScreen.h"
+#include "game/toolkit/LabelFonts.h"
 #include "game/toolkit/VxMultiLanguage.h"
 
 namespace {
@@ -105,6 +106,7 @@ bool AppDelegate::applicationDidFinishLaunching()
         audio->playBackgroundMusic("BackgroundMusic.mp3", true);
     }
     VxMultiLanguage::loadCatalogue();
+    installLabelFonts();
     director.runWithScene(SplashScreen::createScene());
     return true;
 }

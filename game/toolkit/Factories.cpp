@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "game/app/GameState.h"
+#include "game/toolkit/LabelFonts.h"
 
 namespace {
 
-constexpr const char* SystemFont = "Arial Rounded MT Bold";
 constexpr const char* ShortLabelFont = "DroidSerif-Bold.ttf";
 constexpr int DefaultLanguage = 10;
 constexpr int SystemFontShrink = 5;
@@ -84,7 +84,7 @@ engine::Label* createLabel(engine::Node* parent, const std::string& text, const 
                            engine::Vec2 position, engine::Vec2 dimensions)
 {
     engine::Ptr<engine::Label> label = CurrentLanguage < DefaultLanguage
-                                           ? engine::Label::createWithSystemFont(text, SystemFont, fontSize)
+                                           ? engine::Label::createWithSystemFont(text, LabelSystemFont, fontSize)
                                            : engine::Label::createWithTTF(text, fontFile, fontSize);
     label->setPosition(position);
     parent->addChild(label);
@@ -100,7 +100,7 @@ engine::Label* createLabel(const char* text, engine::Vec2 position, engine::Node
     engine::Ptr<engine::Label> label =
         CurrentLanguage >= DefaultLanguage
             ? engine::Label::createWithTTF(text, ShortLabelFont, fontSize)
-            : engine::Label::createWithSystemFont(text, SystemFont, fontSize - SystemFontShrink);
+            : engine::Label::createWithSystemFont(text, LabelSystemFont, fontSize - SystemFontShrink);
     parent->addChild(label);
     label->setPosition(position);
     return label.get();

@@ -4,6 +4,7 @@
 #include "engine/core/ActionGroup.h"
 #include "engine/core/Animate.h"
 #include "game/toolkit/Factories.h"
+#include "game/toolkit/LabelFonts.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ engine::Sprite* AddMore(engine::Node* parent, engine::Vec2 position)
 engine::Label* AddPrivacy(engine::Node* parent, engine::Vec2 position)
 {
     engine::Label* label =
-        parent->addChild(engine::Label::createWithSystemFont("Privacy Policy", "Arial Rounded MT Bold", 25));
+        parent->addChild(engine::Label::createWithSystemFont("Privacy Policy", LabelSystemFont, 25));
     label->setTextColor(engine::Color4B{255, 255, 255, 255});
     label->enableOutline(engine::Color4B{0, 0, 0, 255}, 2);
     label->setPosition(position);

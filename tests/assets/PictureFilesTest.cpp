@@ -38,8 +38,8 @@ std::vector<PictureCase> pictureCases()
         {"ScorePanel_2", 254, 84}, {"ScorePanel_3", 78, 78}, {"ScorePanel_4", 254, 84},
         {"ScorePanel_Timer_3", 176, 150}, {"Hint", 86, 86}, {"VideoButton", 44, 30},
         {"SubPanel_1", 410, 170}, {"SubPanel_2", 90, 76}, {"Coin", 50, 50},
-        {"rateus_panel", 520, 500}, {"RateUs_Pause", 320, 90}, {"OnBack", 184, 94},
-        {"OffBack", 184, 94}, {"Soud", 76, 76}, {"Pause_Back", 280, 90},
+        {"rateus_panel", 520, 500}, {"RateUs_Pause", 320, 90}, {"OnBack", 184, 126},
+        {"OffBack", 184, 126}, {"Soud", 76, 76}, {"Pause_Back", 280, 90},
         {"RateUs_Level", 170, 110}, {"RateUs_Continue", 170, 110},
         {"Language_Popup", 640, 500}, {"PopUp_Close", 72, 72}, {"Particle_Star", 32, 32},
     };

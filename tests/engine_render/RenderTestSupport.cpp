@@ -4,10 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include <unistd.h>
-
-#include "engine/render/sdl/SdlFontLibrary.h"
 
 namespace rendertest {
 
@@ -122,7 +121,8 @@ int countNear(const Image& image, Color4B color, int tolerance)
 
 std::string testFontPath()
 {
-    return engine::SdlFontLibrary::systemFontPath("DejaVu Sans");
+    const std::string path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    return std::filesystem::exists(path) ? path : std::string();
 }
 
 engine::PathResolver testResolver(const std::filesystem::path& folder)

@@ -47,7 +47,7 @@ Rect opaqueBounds(const Image& image);
 // How many pixels are near the colour.
 int countNear(const Image& image, Color4B color, int tolerance = 40);
 
-// A system font file fontconfig knows, for text tests.
+// The DejaVu Sans file of fonts-dejavu-core, for text tests; "" when it is not installed.
 std::string testFontPath();
 // Resolves "Test.ttf" and "Fallback.ttf" to the test font and files under `folder` by name.
 engine::PathResolver testResolver(const std::filesystem::path& folder);

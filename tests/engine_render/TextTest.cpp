@@ -22,7 +22,7 @@ TextStyle fileStyle(float size)
 
 class TextTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_FALSE(testFontPath().empty()) << "fontconfig knows no DejaVu Sans"; }
+    void SetUp() override { ASSERT_FALSE(testFontPath().empty()) << "DejaVu Sans (fonts-dejavu-core) is not installed"; }
     engine::RenderedText render(const std::string& text, const TextStyle& style) { return text_.render(text, style); }
 
     TempFolder folder_;

@@ -184,11 +184,17 @@ def video_badge():
     return pic
 
 
+# The switch's caption stands above the track, at 105 in its space: the picture reaches up over
+# it (transparent there), so the caption lies inside the switch and a tap on it switches too.
+SWITCH_CAPTION_ROOM = 32
+
+
 def switch_track(on):
-    pic = Picture(184, 94)
+    pic = Picture(184, 94 + SWITCH_CAPTION_ROOM)
     colours = ("#8be0c0", "#17a583", "#0c6e57") if on else ("#d5d8de", "#9a9fab", "#6a6f7a")
-    pic.add(group([rect(6, 10, 172, 76, 38, fill=colours[2]),
-                   rect(6, 8, 172, 74, 37, fill=pic.linear(colours[1], colours[0]),
+    top = SWITCH_CAPTION_ROOM
+    pic.add(group([rect(6, top + 10, 172, 76, 38, fill=colours[2]),
+                   rect(6, top + 8, 172, 74, 37, fill=pic.linear(colours[1], colours[0]),
                         stroke=colours[2], stroke_width=4)], filter=pic.shadow()))
     return pic
 

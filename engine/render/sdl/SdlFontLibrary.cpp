@@ -1,11 +1,42 @@
-// SdlFontLibrary: font look-up (asset paths, fontconfig, bundled fallback) and the open-font cache.
+// SdlFontLibrary: font look-up (asset files, bundled system font faces, fallback) and the cache.
 #include "engine/render/sdl/SdlFontLibrary.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include "engine/core/Log.h"
+#include "engine/platform/Utf8.h"
 
 namespace engine {
+namespace {
+
+// The code points of a UTF-8 text; a byte that starts no valid character counts as U+FFFD.
+std::vector<std::uint32_t> codePoints(const std::string& text)
+{
+    std::vector<std::uint32_t> codes;
+    for (std::size_t at = 0; at < text.size();) {
+        std::optional<Utf8Character> character = decodeUtf8(text, at);
+        codes.push_back(character ? character->code : 0xFFFD);
+        at += character ? static_cast<std::size_t>(character->length) : 1;
+    }
+    return codes;
+}
+
+// Line breaks and spaces are laid out, not drawn as glyphs.
+bool needsGlyph(std::uint32_t code)
+{
+    return code != '\n' && code != '\r' && code != '\t';
+}
+
+std::vector<std::uint32_t> missingIn(TTF_Font* font, const std::vector<std::uint32_t>& codes)
+{
+    std::vector<std::uint32_t> missing;
+    for (std::uint32_t code : codes) {
+        if (needsGlyph(code) && !TTF_GlyphIsProvided32(font, code)) {
+            missing.push_back(code);
+        }
+    }
+    return missing;
+}
+
+} // namespace
 
 SdlFontLibrary::SdlFontLibrary(PathResolver resolver) : resolver_(std::move(resolver))
 {
@@ -24,48 +55,44 @@ SdlFontLibrary::~SdlFontLibrary()
     TTF_Quit();
 }
 
-TTF_Font* SdlFontLibrary::font(const TextStyle& style, int pixelSize)
+void SdlFontLibrary::defineSystemFont(const std::string& name, std::vector<std::string> faceFiles)
 {
-    std::string path = stylePath(style);
-    TTF_Font* result = path.empty() ? nullptr : open(path, pixelSize, style.bold);
-    if (result) {
-        return result;
+    systemFonts_[name] = std::move(faceFiles);
+}
+
+TTF_Font* SdlFontLibrary::font(const TextStyle& style, const std::string& text, int pixelSize)
+{
+    std::vector<std::uint32_t> codes = codePoints(text);
+    TTF_Font* first = nullptr;
+    for (const std::string& file : candidateFiles(style)) {
+        std::string path = resolve(file);
+        TTF_Font* candidate = path.empty() ? nullptr : open(path, pixelSize, style.bold);
+        if (!candidate) {
+            reportOnce("Cannot open font \"" + file + "\", using " + fallbackFile);
+            continue;
+        }
+        if (missingIn(candidate, codes).empty()) {
+            return candidate;
+        }
+        first = first ? first : candidate;
     }
-    const std::string& asked = style.systemFont.empty() ? style.fontFile : style.systemFont;
-    if (!asked.empty()) {
-        reportOnce("Cannot open font \"" + asked + "\", using " + fallbackFile);
+    if (first) {
+        return first;
     }
     std::string fallback = resolve(fallbackFile);
-    result = fallback.empty() ? nullptr : open(fallback, pixelSize, style.bold);
+    TTF_Font* result = fallback.empty() ? nullptr : open(fallback, pixelSize, style.bold);
     if (!result) {
         reportOnce(std::string("Cannot open the fallback font ") + fallbackFile);
     }
     return result;
 }
 
-std::string SdlFontLibrary::systemFontPath(const std::string& name)
+std::vector<std::uint32_t> SdlFontLibrary::missingCharacters(const TextStyle& style, const std::string& text)
 {
-    if (!FcInit()) {
-        return {};
-    }
-    std::string path;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
-    if (!pattern) {
-        return {};
-    }
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcChar8* file = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-        path = reinterpret_cast<const char*>(file);
-    }
-    if (match) {
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return path;
+    constexpr int measureSize = 16;
+    std::vector<std::uint32_t> codes = codePoints(text);
+    TTF_Font* chosen = font(style, text, measureSize);
+    return chosen ? missingIn(chosen, codes) : codes;
 }
 
 std::string SdlFontLibrary::resolve(const std::string& file) const
@@ -73,16 +100,13 @@ std::string SdlFontLibrary::resolve(const std::string& file) const
     return resolver_ ? resolver_(file) : file;
 }
 
-std::string SdlFontLibrary::stylePath(const TextStyle& style)
+std::vector<std::string> SdlFontLibrary::candidateFiles(const TextStyle& style) const
 {
     if (style.systemFont.empty()) {
-        return style.fontFile.empty() ? std::string() : resolve(style.fontFile);
+        return style.fontFile.empty() ? std::vector<std::string>{} : std::vector<std::string>{style.fontFile};
     }
-    auto found = systemPaths_.find(style.systemFont);
-    if (found == systemPaths_.end()) {
-        found = systemPaths_.emplace(style.systemFont, systemFontPath(style.systemFont)).first;
-    }
-    return found->second;
+    auto found = systemFonts_.find(style.systemFont);
+    return found == systemFonts_.end() ? std::vector<std::string>{} : found->second;
 }
 
 TTF_Font* SdlFontLibrary::open(const std::string& path, int pixelSize, bool bold)

@@ -1,15 +1,18 @@
 // SdlFontLibrary: finds and opens the fonts that text is rasterised with, and keeps them open.
 //
-// A style's font file is found through the path resolver; a system font name through
-// fontconfig (a name that matches nothing gives fontconfig's default). When neither opens, the
-// bundled "Fallback.ttf" from the assets is used. Fonts are cached by (file, pixel size, bold) and
-// closed with the library. Frame thread only.
+// A style's font file is found through the path resolver. A system font name is never looked up
+// on the machine: it names a list of bundled faces (defineSystemFont), one per script, and each
+// text is drawn with the first face of the list that has all of its characters. A name with no
+// list, or a file that does not open, draws with the bundled "Fallback.ttf". Fonts are cached by
+// (file, pixel size, bold) and closed with the library. Frame thread only.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <SDL_ttf.h>
 
@@ -27,21 +30,24 @@ public:
     SdlFontLibrary(const SdlFontLibrary&) = delete;
     SdlFontLibrary& operator=(const SdlFontLibrary&) = delete;
 
-    // The style's font at a pixel size, with its bold flag set; null (reported once) when not even
-    // the fallback opens.
-    TTF_Font* font(const TextStyle& style, int pixelSize);
-    // The file fontconfig picks for a font name; "" when it has none.
-    static std::string systemFontPath(const std::string& name);
+    // Text in the system font `name` is drawn with these asset files, tried in order.
+    void defineSystemFont(const std::string& name, std::vector<std::string> faceFiles);
+
+    // The font that draws `text` in the style at a pixel size, with its bold flag set; null
+    // (reported once) when not even the fallback opens.
+    TTF_Font* font(const TextStyle& style, const std::string& text, int pixelSize);
+    // The characters of `text` (UTF-8) that the font chosen for it has no glyph for, in order.
+    std::vector<std::uint32_t> missingCharacters(const TextStyle& style, const std::string& text);
 
 private:
     std::string resolve(const std::string& file) const;
-    std::string stylePath(const TextStyle& style);
+    std::vector<std::string> candidateFiles(const TextStyle& style) const;
     TTF_Font* open(const std::string& path, int pixelSize, bool bold);
     void reportOnce(const std::string& what);
 
     PathResolver resolver_;
+    std::map<std::string, std::vector<std::string>> systemFonts_;
     std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_; // null: the file does not open
-    std::map<std::string, std::string> systemPaths_;
     std::set<std::string> reported_;
 };
 

@@ -57,6 +57,11 @@ TextImage SdlGraphics::renderText(const std::string& text, const TextStyle& styl
     return result;
 }
 
+void SdlGraphics::defineSystemFont(const std::string& name, std::vector<std::string> faceFiles)
+{
+    text_.fonts().defineSystemFont(name, std::move(faceFiles));
+}
+
 Ptr<RenderTarget> SdlGraphics::createRenderTarget(int width, int height)
 {
     SDL_Texture* texture =

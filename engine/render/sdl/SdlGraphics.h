@@ -1,12 +1,15 @@
 // SdlGraphics: the Graphics service over an SDL_Renderer: pictures through SDL_image, text
-// through SDL_ttf and fontconfig, off-screen render targets.
+// through SDL_ttf with bundled fonts, off-screen render targets.
 //
 // Use: made by a backend with the renderer it draws with (shared, so textures can tell whether it
 // still exists) and the resolver that finds asset files. Textures it makes belong to that
 // renderer. Frame thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -23,6 +26,13 @@ public:
     Ptr<Texture> createTexture(const Image& image, const std::string& name) override;
     TextImage renderText(const std::string& text, const TextStyle& style) override;
     Ptr<RenderTarget> createRenderTarget(int width, int height) override;
+    void defineSystemFont(const std::string& name, std::vector<std::string> faceFiles) override;
+
+    // The characters of `text` that the font the style draws it with has no glyph for.
+    std::vector<std::uint32_t> missingCharacters(const std::string& text, const TextStyle& style)
+    {
+        return text_.fonts().missingCharacters(style, text);
+    }
 
     // Text is rasterised at design size times this scale (1 by default).
     void setTextPixelScale(float scale) { text_.setPixelScale(scale); }

@@ -81,7 +81,7 @@ RenderedText SdlTextRenderer::render(const std::string& text, const TextStyle& s
     RenderedText result;
     result.fontSize = pixelSize / scale_;
     result.size = style.box;
-    TTF_Font* font = fonts_.font(style, pixelSize);
+    TTF_Font* font = fonts_.font(style, text, pixelSize);
     if (!font || text.empty()) {
         return result;
     }
@@ -139,7 +139,7 @@ bool SdlTextRenderer::fits(const Layout& layout, const Metrics& m)
 int SdlTextRenderer::shrunkSize(const std::string& text, const TextStyle& style, const Metrics& m, int pixelSize)
 {
     auto fitsAt = [&](int size) {
-        TTF_Font* font = fonts_.font(style, size);
+        TTF_Font* font = fonts_.font(style, text, size);
         return !font || fits(layout(font, text, m), m);
     };
     if (fitsAt(pixelSize)) {

@@ -31,6 +31,7 @@ public:
     float pixelScale() const { return scale_; }
 
     RenderedText render(const std::string& text, const TextStyle& style);
+    SdlFontLibrary& fonts() { return fonts_; }
 
 private:
     // The text broken into lines at one font size, in pixels.
