@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "EmbeddedJvm.h"
 #include "NamedCase.h"
 #include "engine/core/Log.h"
 #include "engine/jni/JniJavaBridge.h"
@@ -16,36 +17,16 @@ namespace {
 
 const char* const Host = "org/glimmerbox/jnitest/HostStandIn";
 
-// One JVM per process (a process cannot make a second one), made on first use.
 JavaVM* testVm()
 {
-    static JavaVM* vm = [] {
-        std::string classPath = std::string("-Djava.class.path=") + GB_JNI_CLASS_DIR;
-        JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr},
-                                  {const_cast<char*>("-Xrs"), nullptr},
-                                  {const_cast<char*>("-Xcheck:jni"), nullptr}};
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = 3;
-        args.options = options;
-        args.ignoreUnrecognized = JNI_FALSE;
-        JavaVM* made = nullptr;
-        JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&made, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
-            return static_cast<JavaVM*>(nullptr);
-        }
-        return made;
-    }();
-    return vm;
+    return test::embeddedJvm(GB_JNI_CLASS_DIR);
 }
 
 std::vector<std::string> nativeReports;
 
 void JNICALL reportToNative(JNIEnv* env, jclass, jstring text)
 {
-    const char* chars = env->GetStringUTFChars(text, nullptr);
-    nativeReports.emplace_back(chars);
-    env->ReleaseStringUTFChars(text, chars);
+    nativeReports.push_back(test::javaString(env, text));
 }
 
 class JniJavaBridgeTest : public testing::Test {
@@ -75,12 +56,7 @@ protected:
     std::string text(const char* name)
     {
         auto value = static_cast<jstring>(env_->GetStaticObjectField(host_, field(name, "Ljava/lang/String;")));
-        if (value == nullptr) {
-            return "<null>";
-        }
-        const char* chars = env_->GetStringUTFChars(value, nullptr);
-        std::string copy(chars);
-        env_->ReleaseStringUTFChars(value, chars);
+        std::string copy = test::javaString(env_, value);
         env_->DeleteLocalRef(value);
         return copy;
     }
