@@ -1,5 +1,6 @@
 // The phone's real host classes, compiled against Android's API 23 jar by ./run apk, in an
-// embedded JVM with that jar on the class path, driven through the game's own bridge: every call
+// embedded JVM with that jar on the class path, driven by the game's own calls through the
+// phone's host (JavaHost) and the JNI bridge: every call
 // the game makes finds its Java method with the exact signature and stays quiet while no activity
 // is live; the host classes offer no public static method the game does not call; and the two
 // native call-backs, registered on the real class, reach the game.
@@ -20,9 +21,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/jni/JniJavaBridge.h"
+#include "android/native/JavaHost.h"
+#include "android/native/NativeEntryPoints.h"
 #include "game/app/GameState.h"
+#include "game/bridge/GameHost.h"
 #include "game/bridge/JNIConnect.h"
-#include "game/bridge/NativeEntryPoints.h"
 
 namespace {
 
@@ -153,8 +156,8 @@ protected:
         ASSERT_NE(vm_, nullptr) << "no embedded JVM";
         env_ = test::currentEnv(vm_);
         ASSERT_NE(env_, nullptr);
-        ads_ = env_->FindClass(JNIConnect::AdsClass);
-        ASSERT_NE(ads_, nullptr) << JNIConnect::AdsClass;
+        ads_ = env_->FindClass(JavaHost::AdsClass);
+        ASSERT_NE(ads_, nullptr) << JavaHost::AdsClass;
         std::vector<JNINativeMethod> natives;
         for (const Callback& callback : Callbacks) {
             natives.push_back({const_cast<char*>(callback.name.c_str()), const_cast<char*>("()V"), callback.function});
@@ -163,6 +166,7 @@ protected:
         bridge_ = std::make_unique<engine::JniJavaBridge>(vm_);
         recording_ = std::make_unique<RecordingBridge>(*bridge_);
         engine::Engine::get().setJava(recording_.get());
+        setGameHost(&host_);
         previousSink_ = engine::setLogSink([this](const std::string& line) { log_.push_back(line); });
         isGiveRewards = false;
     }
@@ -170,6 +174,7 @@ protected:
     void TearDown() override
     {
         if (recording_) {
+            setGameHost(nullptr);
             engine::Engine::get().setJava(nullptr);
             engine::setLogSink(previousSink_);
         }
@@ -208,6 +213,7 @@ protected:
     jclass ads_ = nullptr;
     std::unique_ptr<engine::JniJavaBridge> bridge_;
     std::unique_ptr<RecordingBridge> recording_;
+    JavaHost host_;
     std::vector<std::string> log_;
 
 private:
@@ -238,8 +244,8 @@ TEST_F(AndroidHostTest, TheHostClassesOfferExactlyTheMethodsTheGameCalls)
     for (const RecordingBridge::Call& call : recording_->calls()) {
         called.insert(call.method);
     }
-    std::set<std::string> offeredMethods = offered(JNIConnect::AdsClass, false);
-    offeredMethods.merge(offered(JNIConnect::MainClass, false));
+    std::set<std::string> offeredMethods = offered(JavaHost::AdsClass, false);
+    offeredMethods.merge(offered(JavaHost::MainClass, false));
     EXPECT_EQ(called, offeredMethods);
     EXPECT_EQ(called.size(), GameCalls.size()) << "each call its own method";
     figures.methodsChecked.insert(called.begin(), called.end());
@@ -249,10 +255,10 @@ TEST_F(AndroidHostTest, TheHostDeclaresExactlyTheNativesTheGameAnswers)
 {
     std::set<std::string> answered;
     for (const Callback& callback : Callbacks) {
-        answered.insert(std::string(JNIConnect::AdsClass) + "." + callback.name + " ()V");
+        answered.insert(std::string(JavaHost::AdsClass) + "." + callback.name + " ()V");
     }
-    EXPECT_EQ(offered(JNIConnect::AdsClass, true), answered);
-    EXPECT_EQ(offered(JNIConnect::MainClass, true), std::set<std::string>{});
+    EXPECT_EQ(offered(JavaHost::AdsClass, true), answered);
+    EXPECT_EQ(offered(JavaHost::MainClass, true), std::set<std::string>{});
 }
 
 class CallbackTest : public AndroidHostTest, public testing::WithParamInterface<Callback> {};
