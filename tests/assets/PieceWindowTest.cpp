@@ -67,6 +67,32 @@ PixelImage picture(const std::string& name)
     return image;
 }
 
+struct Bounds
+{
+    int left = 0;
+    int top = 0;
+    int right = 0; // past the last column
+    int bottom = 0;
+};
+
+// The box of the pixels that are at least half opaque.
+Bounds opaqueBounds(const PixelImage& image)
+{
+    Bounds b{image.width(), image.height(), 0, 0};
+    for (int y = 0; y < image.height(); ++y)
+    {
+        for (int x = 0; x < image.width(); ++x)
+        {
+            if (image.at(x, y).a > 128)
+            {
+                b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x + 1),
+                     std::max(b.bottom, y + 1)};
+            }
+        }
+    }
+    return b;
+}
+
 class PieceWindowTest : public testing::TestWithParam<WindowCase>
 {
 protected:
@@ -162,6 +188,34 @@ TEST_P(PieceWindowTest, ShowsExactlyTheAnimalsOfItsWindowsOnEveryBox)
     }
 }
 
+// A laid piece covers the same square, centred on the box, at every angle: turned, it neither
+// sticks out at the sides nor uncovers strips of the box, and it stays inside the box's edge.
+TEST_P(PieceWindowTest, CoversTheSameSquareAtEveryAngleInsideTheBox)
+{
+    const WindowCase& c = GetParam();
+    const PixelImage piece = picture("UsePieces_" + std::to_string(c.kind) + ".png");
+    PixelImage turned(box_.width(), box_.height());
+    turned.drawTurned(piece, c.angle / 90);
+    const Bounds at0 = opaqueBounds(piece);
+    const Bounds now = opaqueBounds(turned);
+    EXPECT_EQ(at0.right - at0.left, at0.bottom - at0.top) << "the piece is not square";
+    EXPECT_NEAR(now.left, at0.left, 1);
+    EXPECT_NEAR(now.right, at0.right, 1);
+    EXPECT_NEAR(now.top, at0.top, 1);
+    EXPECT_NEAR(now.bottom, at0.bottom, 1);
+    EXPECT_NEAR((now.left + now.right) / 2.0, box_.width() / 2.0, 1.0);
+    EXPECT_NEAR((now.top + now.bottom) / 2.0, box_.height() / 2.0, 1.0);
+    int outside = 0;
+    for (int y = 0; y < turned.height(); ++y)
+    {
+        for (int x = 0; x < turned.width(); ++x)
+        {
+            outside += turned.at(x, y).a > 0 && box_.at(x, y).a < 255 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(outside, 0) << "pixels of the piece beyond the box's edge";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKindAndAngle, PieceWindowTest, testing::ValuesIn(windowCases()),
                          NamedCase());
 
@@ -214,25 +268,31 @@ TEST_P(PieceButtonTest, ButtonsSitOnTheCoverAndNeverOverAWindow)
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, PieceButtonTest, testing::ValuesIn(buttonCases), NamedCase());
 
+// The tray piece is the board piece's square made small and centred in its picture.
 TEST(TrayPieceTest, IsTheBoardPieceMadeSmall)
 {
     for (int kind = 1; kind <= 4; ++kind)
     {
         const PixelImage big = picture("UsePieces_" + std::to_string(kind) + ".png");
         const PixelImage small = picture("PieceSelection_" + std::to_string(kind) + ".png");
-        const double scale = static_cast<double>(small.height()) / big.height();
-        const double dx = (small.width() - big.width() * scale) / 2.0;
+        const Bounds b = opaqueBounds(big);
+        const Bounds s = opaqueBounds(small);
+        EXPECT_NEAR((s.left + s.right) / 2.0, small.width() / 2.0, 1.0) << "tray piece " << kind;
+        EXPECT_NEAR((s.top + s.bottom) / 2.0, small.height() / 2.0, 1.0) << "tray piece " << kind;
+        const double scale = static_cast<double>(s.right - s.left) / (b.right - b.left);
+        EXPECT_NEAR(scale, static_cast<double>(s.bottom - s.top) / (b.bottom - b.top), 0.02)
+            << "tray piece " << kind << " is not the same shape";
         int differing = 0;
         int samples = 0;
-        for (int y = 4; y < small.height() - 4; y += 3)
+        for (int y = s.top + 2; y < s.bottom - 2; y += 2)
         {
-            for (int x = 4; x < small.width() - 4; x += 3)
+            for (int x = s.left + 2; x < s.right - 2; x += 2)
             {
                 ++samples;
-                const Rgba s = small.at(x, y);
-                const Rgba b = big.at(static_cast<int>((x + 0.5 - dx) / scale),
-                                      static_cast<int>((y + 0.5) / scale));
-                differing += (s.a > 128) == (b.a > 128) ? 0 : 1;
+                const Rgba sp = small.at(x, y);
+                const Rgba bp = big.at(b.left + static_cast<int>((x + 0.5 - s.left) / scale),
+                                       b.top + static_cast<int>((y + 0.5 - s.top) / scale));
+                differing += (sp.a > 128) == (bp.a > 128) ? 0 : 1;
             }
         }
         EXPECT_LT(differing, samples / 20) << "tray piece " << kind;

@@ -15,6 +15,16 @@ WINDOWS = {1: [0], 2: [1, 4], 3: [3, 4], 4: [0, 2]}
 ANIMAL_REACH = CONTENT_RADIUS * 100 / ANIMAL_SIZE
 WINDOW_MARGIN = 3.5
 CORNER_ROUNDING = 40
+# A piece is a square centred on the box (148, 160), so that it covers the same area at every
+# resting angle; the box's inner floor is a smaller square under it, and only the box's rim
+# (mostly above and below, the box being taller than wide) shows around a laid piece.
+PIECE_SIDE = 292
+PIECE_LEFT = (BOX_W - PIECE_SIDE) / 2
+PIECE_TOP = (BOX_H - PIECE_SIDE) / 2
+PIECE_ROUNDING = 26
+FLOOR_SIDE = 276
+FLOOR_LEFT = (BOX_W - FLOOR_SIDE) / 2
+FLOOR_TOP = (BOX_H - FLOOR_SIDE) / 2
 PIECE_COLOURS = {
     1: ("#a98bf5", "#6f4fd1", "#4b2f9e"),
     2: ("#5ddcb6", "#17a583", "#0c6e57"),
@@ -67,8 +77,8 @@ def box():
     wood = pic.linear("#ffe9b8", "#ffd27a")
     pic.add(rect(2, 4, BOX_W - 4, BOX_H - 6, 30, fill="#c9853a"))
     pic.add(rect(2, 2, BOX_W - 4, BOX_H - 8, 30, fill=wood, stroke="#c9853a", stroke_width=4))
-    pic.add(rect(16, 16, BOX_W - 32, BOX_H - 36, 22, fill="#fff7e3", stroke="#f2c272",
-                 stroke_width=3))
+    pic.add(rect(FLOOR_LEFT, FLOOR_TOP, FLOOR_SIDE, FLOOR_SIDE, 22, fill="#fff7e3",
+                 stroke="#f2c272", stroke_width=3))
     well = pic.radial("#fff2d6", "#f6d9a0", cy=0.6, r=0.55)
     for slot in SLOTS:
         x, y = pixel(slot)
@@ -82,20 +92,20 @@ def piece_body(pic, kind):
     """The cover of a piece, drawn at full board size, with its windows cut out."""
     light, mid, dark = PIECE_COLOURS[kind]
     holes = "".join(window_shape(s).replace("/>", ' fill="black"/>') for s in WINDOWS[kind])
-    cut = pic.mask(rect(0, 0, BOX_W, BOX_H, fill="white") + holes)
+    square = rect(PIECE_LEFT, PIECE_TOP, PIECE_SIDE, PIECE_SIDE, PIECE_ROUNDING, fill="white")
+    cut = pic.mask(square + holes)
     face = pic.linear(light, mid)
-    inside = pic.clip(rect(4, 3, BOX_W - 8, BOX_H - 10, 26))
+    left, top, side = PIECE_LEFT, PIECE_TOP, PIECE_SIDE
     dots = group([circle(x, y, 7, fill="#ffffff", opacity="0.18")
-                  for y in range(30, BOX_H, 40) for x in range(30 + (y // 40 % 2) * 20, BOX_W, 40)],
-                 clip_path=inside)
+                  for y in range(30, BOX_H, 40) for x in range(30 + (y // 40 % 2) * 20, BOX_W, 40)])
     rims = [window_shape(s).replace("/>", f' fill="none" stroke="{dark}" stroke-width="12"/>')
             + window_shape(s).replace("/>", ' fill="none" stroke="#ffffff" stroke-width="5" '
                                             'opacity="0.8"/>')
             for s in WINDOWS[kind]]
     return group([
-        rect(2, 2, BOX_W - 4, BOX_H - 4, 28, fill=dark),
-        rect(4, 3, BOX_W - 8, BOX_H - 10, 26, fill=face),
-        rect(14, 12, BOX_W - 28, BOX_H - 30, 20, fill="none", stroke="#ffffff",
+        rect(left, top, side, side, PIECE_ROUNDING, fill=dark),
+        rect(left + 2, top + 1, side - 4, side - 6, PIECE_ROUNDING - 2, fill=face),
+        rect(left + 12, top + 10, side - 24, side - 26, 18, fill="none", stroke="#ffffff",
              stroke_width=3, opacity="0.35"),
         dots, *rims,
     ], mask=cut)
@@ -108,46 +118,64 @@ def piece(kind):
 
 
 TRAY_W, TRAY_H = 140, 150
+# The tray piece's square: the rightmost piece (centre x 563) must end inside the tray's right
+# edge (x 619 on screen) at every start angle.
+TRAY_PIECE_SIDE = 104
 
 
 def tray_piece(kind):
-    """The same piece, small enough for the tray."""
+    """The same piece, small enough for the tray, centred in a picture that is its touch area."""
     pic = Picture(TRAY_W, TRAY_H)
-    scale = TRAY_H / BOX_H
-    dx = (TRAY_W - BOX_W * scale) / 2
-    pic.add(group([piece_body(pic, kind)], transform=f"translate({dx:.3f} 0) scale({scale})"))
+    scale = TRAY_PIECE_SIDE / PIECE_SIDE
+    dx = TRAY_W / 2 - BOX_W / 2 * scale
+    dy = TRAY_H / 2 - BOX_H / 2 * scale
+    pic.add(group([piece_body(pic, kind)],
+                  transform=f"translate({dx:.3f} {dy:.3f}) scale({scale:.5f})"))
     return pic
 
 
 def tray():
     pic = Picture(620, 200)
     face = pic.linear("#8fd3ff", "#4a9fe0")
-    pic.add(group([rect(6, 12, 608, 182, 36, fill="#2b6fae"),
-                   rect(6, 6, 608, 180, 36, fill=face, stroke="#2b6fae", stroke_width=4)],
+    pic.add(group([rect(2, 12, 616, 182, 36, fill="#2b6fae"),
+                   rect(2, 6, 616, 180, 36, fill=face, stroke="#2b6fae", stroke_width=4)],
                   filter=pic.shadow()))
-    pic.add(rect(18, 18, 584, 156, 28, fill="none", stroke="#ffffff", stroke_width=3,
+    pic.add(rect(14, 18, 592, 156, 28, fill="none", stroke="#ffffff", stroke_width=3,
                  opacity="0.5"))
+    # A well under each tray piece (centres 160 apart at y 201 on screen, the tray at (311, 202)).
+    well = TRAY_PIECE_SIDE + 10
     for x in (82, 242, 402, 562):
-        pic.add(rect(x - 74, 22, 148, 156, 24, fill="#1f5f9a", opacity="0.28"))
+        pic.add(rect(x - well / 2, 101 - well / 2, well, well, 20, fill="#1f5f9a",
+                     opacity="0.28"))
     return pic
 
 
+# The turn and close buttons draw a 60-unit disc inside an 84-unit picture: the game hit-tests
+# the picture's box, and 84 units are about the 48 dp a finger needs on a phone.
+BUTTON_TOUCH = 84
+BUTTON_INSET = (BUTTON_TOUCH - 60) / 2
+
+
 def rotation_button():
-    pic = Picture(60, 60)
-    pic.add(round_button(pic, 30, 30, 27, "#7cc8ff", "#2f86db", "#1d5596", depth=4))
-    pic.add(path("M18 30 A12 12 0 1 1 30 42", fill="none", stroke="#ffffff", stroke_width=5,
-                 stroke_linecap="round"))
-    pic.add(path("M11 27 L18 36 L25 27 Z", fill="#ffffff", stroke="#ffffff", stroke_width=2,
-                 stroke_linejoin="round"))
+    pic = Picture(BUTTON_TOUCH, BUTTON_TOUCH)
+    pic.add(group([
+        round_button(pic, 30, 30, 27, "#7cc8ff", "#2f86db", "#1d5596", depth=4),
+        path("M18 30 A12 12 0 1 1 30 42", fill="none", stroke="#ffffff", stroke_width=5,
+             stroke_linecap="round"),
+        path("M11 27 L18 36 L25 27 Z", fill="#ffffff", stroke="#ffffff", stroke_width=2,
+             stroke_linejoin="round"),
+    ], transform=f"translate({BUTTON_INSET} {BUTTON_INSET})"))
     return pic
 
 
 def close_button():
-    pic = Picture(60, 60)
-    pic.add(round_button(pic, 30, 30, 27, "#ff9a85", PALETTE["coral"], PALETTE["coral_dark"],
-                         depth=4))
-    pic.add(path("M21 19 L39 37 M39 19 L21 37", stroke="#ffffff", stroke_width=6,
-                 stroke_linecap="round"))
+    pic = Picture(BUTTON_TOUCH, BUTTON_TOUCH)
+    pic.add(group([
+        round_button(pic, 30, 30, 27, "#ff9a85", PALETTE["coral"], PALETTE["coral_dark"],
+                     depth=4),
+        path("M21 19 L39 37 M39 19 L21 37", stroke="#ffffff", stroke_width=6,
+             stroke_linecap="round"),
+    ], transform=f"translate({BUTTON_INSET} {BUTTON_INSET})"))
     return pic
 
 

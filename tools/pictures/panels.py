@@ -124,9 +124,28 @@ def timer_panel():
     return pic
 
 
+# The level badge's picture is placed at (56, 1086), so it reaches past the screen's left and top
+# edges: the badge itself is a rounded tile in the part that is on screen (picture x from 34,
+# y from 27), around the number at (89, 94) and the caption at (88, 58).
 def level_badge():
     pic = Picture(176, 150)
-    pic.add(disc(pic, 88, 74, 66, "#8fd3ff", "#2f86db", "#1d5596"))
+    x, y, w, h, r = 34, 27, 112, 112, 34
+    pic.add(group([
+        rect(x, y + 5, w, h - 3, r, fill="#1d5596"),
+        rect(x, y, w, h - 4, r, fill=pic.radial("#8fd3ff", "#2f86db"), stroke="#1d5596",
+             stroke_width=4),
+        rect(x + 9, y + 8, w - 18, h - 22, r - 9, fill="none", stroke="#ffffff", stroke_width=3,
+             opacity="0.5"),
+    ], filter=pic.shadow(dy=4, blur=3)))
+    return pic
+
+
+# The title panel is shared: the intro hangs it from the top edge (top anchor at 1136), the
+# solution overlay centres it at y 1094, where a 104-unit picture reaches 10 units past the top.
+# So the panel is drawn in the lower 88 units and the picture's top is transparent.
+def title_panel():
+    pic = Picture(520, 104)
+    pic.add(panel(pic, 4, 14, 512, 84, 32, "#ffd35c", "#f59a12", "#b86a00"))
     return pic
 
 
@@ -259,14 +278,15 @@ def pictures():
         "LevelStar_Back": star(44, "#5a4a7a", "#3b2f5c", opacity="0.45"),
         "Level_Star": star(44, "#ffd23d", "#c98a00"),
         "Questionpanel": question_panel(),
-        "ChallengePanel": plain(520, 104, "#ffd35c", "#f59a12", "#b86a00", r=36),
+        "ChallengePanel": title_panel(),
         "TimerPanel": timer_panel(),
         "StartButton": big_button(374, 136, GREEN, r=44),
         "ScorePanel_1": plain(520, 100, "#b9a2ff", "#7b5cf0", "#4b2f9e", r=34),
         "ScorePanel_4": counter_panel(clock_icon()),
         "ScorePanel_2": counter_panel(coin_icon()),
-        "ScorePanel_3": round_icon(78, CORAL, pause_bars()),
-        "Hint": round_icon(86, GOLD, bulb()),
+        # 80 and 82 units across, centres 82 apart: touch areas a finger can hit, not overlapping.
+        "ScorePanel_3": round_icon(80, CORAL, pause_bars()),
+        "Hint": round_icon(82, GOLD, bulb()),
         "VideoButton": video_badge(),
         "ScorePanel_Timer_3": level_badge(),
         "SubPanel_1": target_frame(), "SubPanel_2": seek_tag(),
