@@ -85,8 +85,12 @@ bool GameRun::start()
     context.setDirector(director_.get());
     application->initGLContextAttrs();
 
-    engine::BackendOptions backendOptions{
-        .viewPixels = view, .resolver = services_.resolver(), .textPixelScale = textPixelScale(view)};
+    // Without --window the first window fits the display; either way its view keeps its shape.
+    engine::BackendOptions backendOptions{.viewPixels = view,
+                                          .resolver = services_.resolver(),
+                                          .textPixelScale = textPixelScale(view),
+                                          .fitDisplay = !options_.viewGiven,
+                                          .fullscreen = options_.fullscreen};
     if (options_.headless) {
         std::unique_ptr<engine::HeadlessBackend> headless = engine::HeadlessBackend::create(backendOptions);
         headless_ = headless.get();
@@ -94,9 +98,6 @@ bool GameRun::start()
     } else {
         std::unique_ptr<engine::SdlWindowBackend> window = engine::SdlWindowBackend::create(backendOptions);
         window_ = window ? window->window() : nullptr;
-        if (window && options_.fullscreen) {
-            SDL_SetWindowFullscreen(window->window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
-        }
         backend_ = std::move(window);
     }
     if (!backend_) {
@@ -104,6 +105,7 @@ bool GameRun::start()
         return false;
     }
     director_->setViewSize(backend_->viewSize());
+    textScaleFor(backend_->viewSize());
     context.setGraphics(&backend_->graphics());
     script_ = std::make_unique<ScriptPlayer>(std::move(commands_), *director_, *backend_);
     keys_ = std::make_unique<DesktopKeys>(window_, *backend_, *director_, options_.dataDir);
@@ -158,9 +160,9 @@ bool GameRun::finished() const
     return options_.headless && script_->finished() && (!demo_ || demo_->finished()) && !runsOnForTime;
 }
 
-void GameRun::touchDown(int id, engine::Vec2 point) { director_->touchDown(id, pointToPixels(window_, point)); }
-void GameRun::touchMove(int id, engine::Vec2 point) { director_->touchMove(id, pointToPixels(window_, point)); }
-void GameRun::touchUp(int id, engine::Vec2 point) { director_->touchUp(id, pointToPixels(window_, point)); }
+void GameRun::touchDown(int id, engine::Vec2 viewPixel) { director_->touchDown(id, viewPixel); }
+void GameRun::touchMove(int id, engine::Vec2 viewPixel) { director_->touchMove(id, viewPixel); }
+void GameRun::touchUp(int id, engine::Vec2 viewPixel) { director_->touchUp(id, viewPixel); }
 
 void GameRun::keyDown(int code)
 {
@@ -176,5 +178,13 @@ void GameRun::quitRequested() { quit_ = true; }
 void GameRun::viewResized(engine::Size pixels)
 {
     director_->setViewSize(pixels);
-    static_cast<engine::SdlWindowBackend&>(*backend_).sdlGraphics().setTextPixelScale(textPixelScale(pixels));
+    textScaleFor(pixels);
+}
+
+// A window's text is rasterised for the view it has; a headless view never changes.
+void GameRun::textScaleFor(engine::Size viewPixels)
+{
+    if (window_) {
+        static_cast<engine::SdlWindowBackend&>(*backend_).sdlGraphics().setTextPixelScale(textPixelScale(viewPixels));
+    }
 }

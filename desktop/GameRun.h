@@ -53,6 +53,7 @@ private:
     void willEnterForeground() override;
     void quitRequested() override;
     void viewResized(engine::Size pixels) override;
+    void textScaleFor(engine::Size viewPixels);
 
     Options options_;
     std::vector<ScriptCommand> commands_;

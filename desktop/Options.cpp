@@ -95,7 +95,6 @@ const std::map<std::string_view, bool Options::*>& switchFlags()
 OptionsResult parseOptions(int argc, const char* const* argv)
 {
     OptionsResult result;
-    bool viewGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view flag = argv[i];
         if (auto toggle = switchFlags().find(flag); toggle != switchFlags().end()) {
@@ -116,9 +115,9 @@ OptionsResult parseOptions(int argc, const char* const* argv)
             result.error = "bad value for " + std::string(flag) + ": '" + std::string(value) + "'";
             return result;
         }
-        viewGiven = viewGiven || flag == "--window";
+        result.options.viewGiven = result.options.viewGiven || flag == "--window";
     }
-    if (result.options.headless && !viewGiven) {
+    if (result.options.headless && !result.options.viewGiven) {
         result.options.viewWidth = 640;
         result.options.viewHeight = 1136;
     }
@@ -129,8 +128,9 @@ std::string usageText(const std::string& program)
 {
     return "usage: " + program + " [options]\n"
            "  --headless          run with no window (view 640x1136 unless --window is given)\n"
-           "  --window WxH        view size in pixels (default 480x852)\n"
-           "  --fullscreen        fill the screen\n"
+           "  --window WxH        window size in points; its shape is kept when resized\n"
+           "                      (default: 480x852, lower to fit the display)\n"
+           "  --fullscreen        full screen (F11 switches), the view centred in it\n"
            "  --data-dir DIR      folder for the saved store and screenshots\n"
            "  --lang CODE         device language code, e.g. en or es\n"
            "  --seed N            seed of the random source (0 to 4294967295)\n"

@@ -8,9 +8,12 @@
 struct Options
 {
     bool headless = false;
-    // View size in pixels; without --window it is 480x852 in a window and 640x1136 headless.
+    // View size in pixels; without --window it is 480x852 in a window (lower where the display
+    // is smaller) and 640x1136 headless.
     int viewWidth = 480;
     int viewHeight = 852;
+    // --window was given: the window takes that size and shape as it stands.
+    bool viewGiven = false;
     bool fullscreen = false;
     // Empty means the packaged asset folder and the usual writable folder.
     std::string dataDir;

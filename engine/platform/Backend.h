@@ -42,6 +42,11 @@ struct BackendOptions {
     PathResolver resolver;
     // Text is rasterised at design size times this, for sharp text on big views.
     float textPixelScale = 1.0f;
+    // A window only. Its view keeps the shape of viewPixels in any window size; the first window
+    // is viewPixels in points, or with fitDisplay no higher than 90 % of the display's usable
+    // height (same shape); fullscreen fills the screen from the start.
+    bool fitDisplay = false;
+    bool fullscreen = false;
 };
 
 class Backend {

@@ -65,7 +65,6 @@ TEST(HighDpi, TextScaleFollowsTheLargerStretch)
     for (const ScaleCase& c : cases) {
         EXPECT_FLOAT_EQ(textPixelScale(c.view), c.scale) << c.name;
     }
-    EXPECT_EQ(pointToPixels(nullptr, engine::Vec2(12, 34)), engine::Vec2(12, 34));
 }
 
 } // namespace

@@ -122,6 +122,9 @@ struct Translation {
     std::string name;
     std::vector<SDL_Event> events;
     std::vector<std::string> expected;
+    // The view's shape in a window of 100 x 100 points and pixels: 1 fills it, 0.5 leaves bars of
+    // 25 beside it.
+    float aspect = 1;
 };
 
 class InputTest : public testing::TestWithParam<Translation> {};
@@ -129,6 +132,7 @@ class InputTest : public testing::TestWithParam<Translation> {};
 TEST_P(InputTest, EventsReachTheSinkAsTheBackendPromises)
 {
     engine::SdlInput input;
+    input.setPlacement(engine::ViewPlacement(Size(100, 100), Size(100, 100), GetParam().aspect));
     RecordingSink sink;
     for (const SDL_Event& e : GetParam().events) {
         input.handle(e, sink);
@@ -143,6 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {motion(1, 1), button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), motion(15, 25),
                      button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 16, 26), motion(30, 30)},
                     {"down 0 10,20", "move 0 15,25", "up 0 16,26"}},
+        Translation{"PressesInTheBarsReachNothingAndDragsOutStopAtTheEdge",
+                    {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), motion(40, 20),
+                     button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 40, 20),
+                     button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 20), motion(90, 30),
+                     button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 95, -5)},
+                    {"down 0 5,20", "move 0 49,30", "up 0 49,0"},
+                    0.5f},
         Translation{"OtherButtonsAreIgnored",
                     {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 20), motion(15, 25),
                      button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 16, 26)},

@@ -23,19 +23,21 @@ void SdlInput::handle(const SDL_Event& event, BackendSink& sink)
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && !fingerDown_) {
-            fingerDown_ = true;
-            sink.touchDown(0, point(event.button.x, event.button.y));
+            if (std::optional<Vec2> inView = placement_.inside(point(event.button.x, event.button.y))) {
+                fingerDown_ = true;
+                sink.touchDown(0, *inView);
+            }
         }
         break;
     case SDL_MOUSEMOTION:
         if (fingerDown_) {
-            sink.touchMove(0, point(event.motion.x, event.motion.y));
+            sink.touchMove(0, placement_.clamped(point(event.motion.x, event.motion.y)));
         }
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && fingerDown_) {
             fingerDown_ = false;
-            sink.touchUp(0, point(event.button.x, event.button.y));
+            sink.touchUp(0, placement_.clamped(point(event.button.x, event.button.y)));
         }
         break;
     case SDL_KEYDOWN:

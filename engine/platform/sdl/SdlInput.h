@@ -1,6 +1,8 @@
 // SdlInput: turns SDL events into BackendSink calls for the window backend.
 //
-// The left mouse button is the finger (id 0): down, motion while pressed, up. Escape and the
+// The left mouse button is the finger (id 0): down, motion while pressed, up, in view pixels of
+// the placement the backend gives. A press in the bars beside the view reaches nothing, nor do
+// its moves and release; a finger pressed in the view that moves out stays at its edge. Escape and the
 // Android back key become KeyCode::Back; other keys keep SDL's key code; key repeats are dropped.
 // Minimising the window sends the application to the background, restoring it brings it back.
 // Window size changes are left to the backend, which knows the renderer's pixel size.
@@ -9,6 +11,7 @@
 #include <SDL.h>
 
 #include "engine/platform/Backend.h"
+#include "engine/platform/ViewPlacement.h"
 
 namespace engine {
 
@@ -16,12 +19,15 @@ class SdlInput {
 public:
     void handle(const SDL_Event& event, BackendSink& sink);
     static int keyCode(SDL_Keycode key);
+    // Where the view sits in the window from now on.
+    void setPlacement(const ViewPlacement& placement) { placement_ = placement; }
 
 private:
     void handleWindow(const SDL_WindowEvent& event, BackendSink& sink);
     void enterBackground(BackendSink& sink);
     void enterForeground(BackendSink& sink);
 
+    ViewPlacement placement_;
     bool fingerDown_ = false;
     bool background_ = false;
 };

@@ -1,6 +1,7 @@
 // SdlWindowBackend: a real window, its renderer, events and the real clock.
 #include "engine/platform/sdl/SdlWindowBackend.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -27,6 +28,28 @@ SdlWindowBackend::~SdlWindowBackend()
     }
 }
 
+namespace {
+
+// The shortest side of the smallest view a window can shrink to, in points.
+constexpr float SmallestViewSide = 320;
+// A fitted first window is at most this share of the display's usable height.
+constexpr float DisplayShare = 0.9f;
+
+// The first window's size in points: as asked, or with `fit` shrunk (same shape) to the display
+// the window opens on, never below the smallest window.
+Size firstWindowSize(Size asked, bool fit, Size smallest)
+{
+    SDL_Rect usable;
+    if (!fit || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) {
+        return asked;
+    }
+    float height = std::min(asked.height, std::floor(static_cast<float>(usable.h) * DisplayShare));
+    height = std::max(height, smallest.height);
+    return Size(std::max(std::round(height * asked.width / asked.height), smallest.width), height);
+}
+
+} // namespace
+
 bool SdlWindowBackend::start(const BackendOptions& options)
 {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -35,15 +58,7 @@ bool SdlWindowBackend::start(const BackendOptions& options)
         return false;
     }
     videoStarted_ = true;
-    int w = static_cast<int>(std::lround(options.viewPixels.width));
-    int h = static_cast<int>(std::lround(options.viewPixels.height));
-    window_ = SDL_CreateWindow("Glimmerbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) {
-        log("Cannot open the window: %s", SDL_GetError());
-        return false;
-    }
-    if (!makeRenderer()) {
+    if (!openWindow(options) || !makeRenderer()) {
         return false;
     }
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_.get());
@@ -51,6 +66,32 @@ bool SdlWindowBackend::start(const BackendOptions& options)
     graphics_->setTextPixelScale(options.textPixelScale);
     updateViewSize();
     startTicks_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool SdlWindowBackend::openWindow(const BackendOptions& options)
+{
+    Size asked = options.viewPixels;
+    if (!(asked.width >= 1 && asked.height >= 1)) {
+        log("Cannot open a window of %gx%g", asked.width, asked.height);
+        return false;
+    }
+    aspect_ = asked.width / asked.height;
+    Size smallest = smallestWindowFor(aspect_, SmallestViewSide);
+    Size size = firstWindowSize(asked, options.fitDisplay, smallest);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window_ = SDL_CreateWindow("Glimmerbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)), flags);
+    if (!window_) {
+        log("Cannot open the window: %s", SDL_GetError());
+        return false;
+    }
+    // A window asked for smaller than that keeps its size; only shrinking further is refused.
+    SDL_SetWindowMinimumSize(window_, static_cast<int>(std::min(smallest.width, size.width)),
+                             static_cast<int>(std::min(smallest.height, size.height)));
     return true;
 }
 
@@ -75,8 +116,11 @@ void SdlWindowBackend::pollEvents(BackendSink& sink)
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            Size before = view_;
             updateViewSize();
-            sink.viewResized(view_);
+            if (view_ != before) {
+                sink.viewResized(view_);
+            }
         } else {
             input_.handle(event, sink);
         }
@@ -109,8 +153,13 @@ Image SdlWindowBackend::readFrame()
     return image;
 }
 
+// The bars are cleared with the rest (clearing ignores the viewport); the window's renderer resets
+// its viewport when the window changes size, so it is set again for every frame.
 void SdlWindowBackend::drawPending()
 {
+    SDL_Rect view{static_cast<int>(placement_.view().origin.x), static_cast<int>(placement_.view().origin.y),
+                  static_cast<int>(view_.width), static_cast<int>(view_.height)};
+    SDL_RenderSetViewport(sdlRenderer_.get(), &view);
     renderer_->clear(Color4B{0, 0, 0, 255});
     if (last_) {
         last_(*renderer_);
@@ -119,10 +168,16 @@ void SdlWindowBackend::drawPending()
 
 void SdlWindowBackend::updateViewSize()
 {
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
-    view_ = Size(static_cast<float>(w), static_cast<float>(h));
+    int pixelsWide = 0;
+    int pixelsHigh = 0;
+    int pointsWide = 0;
+    int pointsHigh = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_.get(), &pixelsWide, &pixelsHigh);
+    SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+    placement_ = ViewPlacement(Size(static_cast<float>(pointsWide), static_cast<float>(pointsHigh)),
+                               Size(static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh)), aspect_);
+    input_.setPlacement(placement_);
+    view_ = placement_.viewSize();
 }
 
 } // namespace engine

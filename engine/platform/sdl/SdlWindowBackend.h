@@ -1,5 +1,8 @@
 // SdlWindowBackend: the Backend of the desktop: a resizable window titled "Glimmerbox" drawn
 // with SDL's accelerated renderer (vsync where available), or its software renderer otherwise.
+// The view keeps the shape it was made with in any window size, full screen and on high-DPI
+// screens: it is centred with black bars beside it or above and below (see ViewPlacement), and
+// the window cannot shrink below a view whose short side is 320 points (320 x 568 in portrait).
 //
 // Use: SdlWindowBackend::create(options) (null, with one log line, when no window can be
 // opened); install graphics() in the engine context; each frame pollEvents, step the director,
@@ -12,6 +15,7 @@
 #include <SDL.h>
 
 #include "engine/platform/Backend.h"
+#include "engine/platform/ViewPlacement.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/render/sdl/SdlGraphics.h"
 #include "engine/render/sdl/SdlRenderer.h"
@@ -36,12 +40,15 @@ public:
     SdlGraphics& sdlGraphics() { return *graphics_; }
     Renderer& renderer() override { return *renderer_; }
     SDL_Window* window() const { return window_; }
+    // Where the view sits in the window's drawable pixels.
+    const ViewPlacement& placement() const { return placement_; }
     // Whether the renderer in use is the accelerated one.
     bool accelerated() const { return accelerated_; }
 
 private:
     SdlWindowBackend() = default;
     bool start(const BackendOptions& options);
+    bool openWindow(const BackendOptions& options);
     bool makeRenderer();
     void drawPending();
     void updateViewSize();
@@ -52,6 +59,8 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlGraphics> graphics_;
     SdlInput input_;
+    float aspect_ = 1;
+    ViewPlacement placement_;
     Size view_;
     bool accelerated_ = false;
     Uint64 startTicks_ = 0;
