@@ -1,11 +1,12 @@
 #!/usr/bin/python3
-"""Synthesises one of the game's sounds with sox and encodes it as MP3.
+"""Synthesises one of the game's sounds with sox and encodes it as MP3 with lame.
 
   make_sound.py --list          print the sound names, one a line
   make_sound.py NAME OUT.mp3    build the sound NAME into OUT.mp3
 
 A sound is a few voices, each a sox `synth` call with its own effects, started at its own time;
-the voices are mixed, normalised, faded to silence at both ends and encoded.
+the voices are mixed, normalised and encoded; a cue is faded to silence at both ends, the music
+is made a seamless loop instead.
 """
 
 import os
@@ -45,35 +46,43 @@ def sweep(start, length, wave, low, high, volume=0.5, *effects):
 
 
 def music():
-    """A calm 16 s loop: soft chords under a pentatonic figure, silent at both ends."""
+    """A calm 16 s loop: soft chords under a pentatonic figure; what rings on past the end is
+    folded back onto the start, so that the end flows into the start."""
     chords = [["C3", "G3", "E4"], ["A2", "E3", "C4"], ["F2", "C3", "A3"], ["G2", "D3", "B3"]]
     figure = ["E5", "G5", "A5", "G5", "C6", "A5", "G5", "E5",
               "C5", "E5", "G5", "E5", "A5", "G5", "E5", "D5"]
     voices = []
     for bar, chord in enumerate(chords):
         for n in chord:
-            voices.append(voice(bar * 4.0, 4.0, "sine", f"{note(n):.2f}", "fade", "t", 0.6, 4.0,
-                                1.2, "vol", 0.22))
+            # Each chord rings into the next bar, so the chords cross-fade instead of dipping.
+            voices.append(voice(bar * 4.0, 5.5, "sine", f"{note(n):.2f}", "fade", "t", 0.3, 5.5,
+                                2.0, "vol", 0.22))
         for step in range(8):
             voices.append(pluck(bar * 4.0 + step * 0.5, figure[(bar * 8 + step) % 16], 0.9, 0.35))
     return voices, ["reverb", 30, 50, 60], 16.0
 
 
+# Every cue keeps its energy between 1 and 5 kHz, the band a phone's small speaker reproduces,
+# at about the level of the tap ("TpaSound2"); a low tone under a cue only gives it body.
 RECIPES = {
-    "TpaSound1": lambda: ([sweep(0, 0.16, "sine", 420, 880, 0.7)], [], None),
+    "TpaSound1": lambda: ([sweep(0, 0.16, "sine", 900, 1800, 0.7)], [], None),
     "TpaSound2": lambda: ([sweep(0, 0.07, "sine", 1300, 800, 0.7)], [], None),
-    "ObjectJoint": lambda: ([tone(0, "G3", 0.18, "triangle", 0.7), tone(0.05, "D4", 0.2, "sine", 0.5)],
-                            [], None),
-    "TapButton": lambda: ([tone(0, "A5", 0.09, "sine", 0.6), tone(0, "E6", 0.09, "sine", 0.3)], [],
+    # The snap of a piece locking onto its box: a bright knock over a short low thump.
+    "ObjectJoint": lambda: ([voice(0, 0.03, "whitenoise", "", "sinc", "1500-4500", "fade", "q",
+                                   0.001, 0.03, 0.025, "vol", 0.35),
+                             tone(0, "E6", 0.14, "triangle", 0.6),
+                             tone(0.02, "B6", 0.16, "sine", 0.35),
+                             tone(0, "G3", 0.12, "sine", 0.25)], [], None),
+    "TapButton": lambda: ([tone(0, "E6", 0.09, "sine", 0.6), tone(0, "B6", 0.09, "sine", 0.3)], [],
                           None),
     "ParticleSound": lambda: ([pluck(i * 0.06, n, 0.5, 0.5)
                                for i, n in enumerate(["C6", "E6", "G6", "C7", "E7"])],
                               ["reverb", 40], None),
     "MainPanel": lambda: ([voice(0, 0.4, "pinknoise", "", "fade", "q", 0.12, 0.4, 0.25,
-                                 "sinc", "600-3000", "vol", 0.5),
-                           tone(0.05, "C5", 0.3, "sine", 0.25)], [], None),
-    "Delete": lambda: ([sweep(0, 0.25, "triangle", 620, 180, 0.5, "lowpass", 2200)], [], None),
-    "FillSound": lambda: ([sweep(0, 0.45, "sine", 300, 1200, 0.6, "tremolo", 24, 40)], [], None),
+                                 "sinc", "1000-4000", "vol", 0.5),
+                           tone(0.05, "C6", 0.3, "sine", 0.3)], [], None),
+    "Delete": lambda: ([sweep(0, 0.25, "triangle", 1800, 700, 0.5, "lowpass", 5000)], [], None),
+    "FillSound": lambda: ([sweep(0, 0.45, "sine", 700, 2000, 0.6, "tremolo", 24, 40)], [], None),
     "PlaySound": lambda: ([tone(0, "G5", 0.25, "sine", 0.5), tone(0.12, "C6", 0.4, "sine", 0.5),
                            tone(0.12, "E6", 0.4, "sine", 0.25)], ["reverb", 30], None),
     "BackgroundMusic": music,
@@ -82,6 +91,16 @@ RECIPES = {
 
 def sox(*args):
     subprocess.run(["sox", *[str(a) for a in args]], check=True)
+
+
+def fold_loop(mixed, out, length, work):
+    """Mixes what sounds past `length` back onto the start: played in a loop, the sound then
+    goes on across the seam as it does everywhere else."""
+    body = os.path.join(work, "body.wav")
+    tail = os.path.join(work, "tail.wav")
+    sox(mixed, body, "trim", 0, length)
+    sox(mixed, tail, "trim", length)
+    sox("-m", "-v", 0.5, body, "-v", 0.5, tail, out, "trim", 0, length)
 
 
 def build(name, out):
@@ -99,11 +118,16 @@ def build(name, out):
         else:
             sox("-m", *parts, mixed, *effects)
         final = os.path.join(work, "final.wav")
-        trim = ["trim", 0, length] if length else []
-        # Fades to silence at both ends: no click when a cue starts or when the music loops.
-        sox(mixed, "-c", 1, final, "remix", "-", *trim, "norm", -1, "fade", "t", 0.02, "-0",
-            0.04 if not length else 0.3)
-        sox(final, "-C", 128, out)
+        if length:
+            looped = os.path.join(work, "looped.wav")
+            fold_loop(mixed, looped, length, work)
+            sox(looped, "-c", 1, final, "norm", -1)
+        else:
+            # Fades to silence at both ends: no click when a cue starts or ends.
+            sox(mixed, "-c", 1, final, "remix", "-", "norm", -1, "fade", "t", 0.02, "-0", 0.04)
+        # lame writes the encoder's delay and padding into the file, so that decoders drop them
+        # and a loop has no gap.
+        subprocess.run(["lame", "--quiet", "-b", "128", final, out], check=True)
 
 
 def main():
