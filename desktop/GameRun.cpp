@@ -23,8 +23,9 @@ constexpr double RewardDelaySeconds = 2.0;
 constexpr double TimeTolerance = 1e-6;
 
 // The launcher's services: the store and screenshots in the data folder, real sound and the
-// browser in a window; a windowed host pays rewards out by itself and its exit dialog ends the run.
-ServiceOptions serviceOptions(const Options& options, bool& quit)
+// browser in a window; a windowed host pays rewards out by itself. The exit dialog is answered by
+// `exitDialog` where the run has one to ask (a window, or a dialog given); headless it only logs.
+ServiceOptions serviceOptions(const Options& options, bool answersExitDialog, std::function<bool()> exitDialog)
 {
     ServiceOptions services;
     services.storePath = storePath(options.dataDir);
@@ -35,16 +36,40 @@ ServiceOptions serviceOptions(const Options& options, bool& quit)
     services.languageCode = options.lang;
     if (!options.headless) {
         services.host.rewardDelay = RewardDelaySeconds;
-        services.host.exitDialog = [&quit] { quit = true; };
+    }
+    if (answersExitDialog) {
+        services.host.exitDialog = std::move(exitDialog);
     }
     return services;
 }
 
+// A window the player drives asks with the message box; a scripted window quits at once, as its
+// script expects; a dialog given is asked in any run.
+std::optional<ExitDialog> chooseExitDialog(const Options& options, std::optional<ExitDialog> given)
+{
+    if (given) {
+        return given;
+    }
+    if (!options.headless && options.script.empty()) {
+        return ExitDialog();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-GameRun::GameRun(const Options& options, std::vector<ScriptCommand> script)
-    : options_(options), commands_(std::move(script)), services_(serviceOptions(options, quit_))
+GameRun::GameRun(const Options& options, std::vector<ScriptCommand> script, std::optional<ExitDialog> exitDialog)
+    : options_(options), commands_(std::move(script)),
+      exitDialog_(chooseExitDialog(options, std::move(exitDialog))),
+      services_(serviceOptions(options, exitDialog_ || !options.headless, [this] { return answerExitDialog(); }))
 {
+}
+
+bool GameRun::answerExitDialog()
+{
+    bool quit = exitDialog_ ? exitDialog_->askToQuit(window_) : true;
+    quit_ = quit_ || quit;
+    return quit;
 }
 
 GameRun::~GameRun()

@@ -5,8 +5,9 @@
 // Headless runs step a virtual clock by exactly 1/60 s a frame, as fast as the machine goes, and
 // draw only for screenshots; they end with the script (or at --quit-after). Windowed runs step by
 // real time, draw only when the director's revision has changed, and sleep until input or the
-// next frame instead of spinning; they end when the window closes, at the host's exit dialog, on
-// a script's `quit` or at --quit-after. Frame thread only.
+// next frame instead of spinning; they end when the window closes, when the player chooses Quit
+// in the exit dialog (a scripted window quits at the dialog), on a script's `quit` or at
+// --quit-after. Frame thread only.
 #pragma once
 
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include "desktop/DemoPilot.h"
 #include "desktop/DesktopKeys.h"
+#include "desktop/ExitDialog.h"
 #include "desktop/GameServices.h"
 #include "desktop/Options.h"
 #include "desktop/Script.h"
@@ -26,7 +28,11 @@
 
 class GameRun : private engine::BackendSink {
 public:
-    GameRun(const Options& options, std::vector<ScriptCommand> script);
+    // exitDialog: asked whenever the game shows its exit dialog, headless or scripted too (tests);
+    // without it a window the player drives asks with the message box, a scripted window quits
+    // at once and a headless run only logs the call.
+    GameRun(const Options& options, std::vector<ScriptCommand> script,
+            std::optional<ExitDialog> exitDialog = std::nullopt);
     ~GameRun() override;
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
@@ -43,6 +49,8 @@ private:
     // once the run is to end.
     bool beforeStep(double dt);
     bool finished() const;
+    // The player's answer to the exit dialog; true (the run ends) for quit.
+    bool answerExitDialog();
 
     void touchDown(int id, engine::Vec2 viewPixel) override;
     void touchMove(int id, engine::Vec2 viewPixel) override;
@@ -57,6 +65,7 @@ private:
 
     Options options_;
     std::vector<ScriptCommand> commands_;
+    std::optional<ExitDialog> exitDialog_;
     GameServices services_;
     // Declared before the director: the director's scenes hold the backend's textures.
     std::unique_ptr<engine::Backend> backend_;

@@ -26,7 +26,7 @@ void HostStandIn::showExitDialog()
 {
     answer("showExitDialog");
     if (options_.exitDialog) {
-        options_.exitDialog();
+        engine::log("host: exit dialog: %s", options_.exitDialog() ? "quit" : "keep playing");
     }
 }
 

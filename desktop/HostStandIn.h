@@ -3,7 +3,8 @@
 // the name the phone's Java layer gives it (showInterstitialAd, showAdmobBanner, hideAdmobBanner,
 // showVideoAd, showMoreAppBtn, hideMoreAppBtn, and the call's own name for the rest), and kept in
 // calls(); a rewarded video pays out after a wait when the run grants rewards by itself; the exit
-// dialog is the run's to answer.
+// dialog is the run's to answer, and its answer is logged as `host: exit dialog: quit` or
+// `host: exit dialog: keep playing`.
 //
 // Use: install it as the game's host, then call update() once a frame with the run's clock.
 // Frame thread only.
@@ -22,8 +23,9 @@ public:
         // Seconds after which an asked-for rewarded video pays out; none: only an explicit
         // reward call-back pays out (headless runs and tests).
         std::optional<double> rewardDelay{};
-        // Called when the game asks for the exit dialog; empty: the dialog only logs.
-        std::function<void()> exitDialog{};
+        // Shows the exit dialog when the game asks for it and says whether the player chose to
+        // quit (the run then ends); the answer is logged. Empty: the dialog only logs the call.
+        std::function<bool()> exitDialog{};
     };
 
     struct Call {

@@ -43,12 +43,19 @@ TEST_F(HostStandInTest, WithoutADelayOnlyTheExplicitRewardPays)
     EXPECT_FALSE(isGiveRewards);
 }
 
-TEST_F(HostStandInTest, ExitDialogEndsTheRunWhenAllowed)
+TEST_F(HostStandInTest, ExitDialogIsAskedAndItsAnswerLogged)
 {
-    int exits = 0;
-    HostStandIn host({.exitDialog = [&exits] { ++exits; }});
+    std::vector<bool> answers{false, true};
+    std::size_t asked = 0;
+    HostStandIn host({.exitDialog = [&] { return answers[asked++]; }});
     host.showExitDialog();
-    EXPECT_EQ(exits, 1);
+    host.showExitDialog();
+    EXPECT_EQ(asked, 2u);
+    EXPECT_EQ(log_, (std::vector<std::string>{"host: showExitDialog", "host: exit dialog: keep playing",
+                                              "host: showExitDialog", "host: exit dialog: quit"}));
+    HostStandIn silent({});
+    silent.showExitDialog();
+    EXPECT_EQ(log_.back(), "host: showExitDialog") << "no dialog to ask: the call is only logged";
     host.shareImage("/d/Image_Save_7.png");
     EXPECT_EQ(log_.back(), "host: shareImage /d/Image_Save_7.png");
 }
