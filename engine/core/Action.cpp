@@ -1,6 +1,8 @@
 // Action: binding to a node, and the time stepping shared by interval and instant actions.
 #include "engine/core/Action.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -24,17 +26,18 @@ void ActionInterval::startWithTarget(Node* target)
     Action::startWithTarget(target);
     elapsed_ = 0.0;
     firstStep_ = true;
+    carried_ = 0.0;
 }
 
 void ActionInterval::step(float dt)
 {
     if (firstStep_) {
         firstStep_ = false;
-        elapsed_ = 0.0;
+        elapsed_ = carried_;
     } else {
         elapsed_ += dt;
     }
-    update(isDone() ? 1.0f : static_cast<float>(elapsed_ / duration_));
+    update(isDone() ? 1.0f : static_cast<float>(std::max(elapsed_, 0.0) / duration_));
 }
 
 bool ActionInterval::isDone() const
@@ -46,6 +49,7 @@ void ActionInstant::startWithTarget(Node* target)
 {
     Action::startWithTarget(target);
     done_ = false;
+    carried_ = 0.0;
 }
 
 void ActionInstant::step(float)

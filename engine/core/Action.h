@@ -37,25 +37,39 @@ private:
 
 // An action with a known length in seconds (0 for instant actions). Besides stepping by time it
 // can be driven by progress, which is how sequences and easings steer their parts.
+//
+// Carried time: a frame rarely ends exactly where an action does. Whatever part of its last step
+// lay past its end is its overrun; a sequence hands that to its next part (and a repeat to its
+// next round) as time already gone at that part's first step. So parts do not drift by a frame
+// each, and two sequences of the same total length started together end on the same frame at any
+// frame step.
 class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return duration_; }
     // Applies the action at progress t (0 at the start, 1 at the end; eased values may overshoot).
     virtual void update(float t) = 0;
 
+    // Time already gone when the first step comes; set after startWithTarget, before that step.
+    virtual void carryIn(double seconds) { carried_ = seconds; }
+    // Once done: how far its last step went past its end (carried time passes through instants).
+    virtual double overrun() const = 0;
+
 protected:
     explicit FiniteTimeAction(float duration) : duration_(duration) {}
 
     float duration_ = 0.0f;
+    double carried_ = 0.0;
 };
 
 // An action spread over its duration: each step maps elapsed time to progress t in [0, 1] and
-// calls update(t). A duration of 0 ends on its first step with update(1).
+// calls update(t). A duration of 0 ends on its first step with update(1). The first step starts
+// from the carried time (0 unless a sequence or repeat handed some over).
 class ActionInterval : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
+    double overrun() const override { return elapsed_ - duration_; }
 
     double getElapsed() const { return elapsed_; }
 
@@ -73,6 +87,7 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return done_; }
+    double overrun() const override { return carried_; }
     // Acts on the first call after a start; later calls do nothing.
     void update(float t) override;
 

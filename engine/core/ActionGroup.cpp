@@ -63,6 +63,7 @@ void Sequence::startWithTarget(Node* target)
     Action::startWithTarget(target);
     current_ = 0;
     started_ = false;
+    carried_ = 0.0;
 }
 
 void Sequence::startPart(std::size_t index)
@@ -78,11 +79,13 @@ void Sequence::step(float dt)
         FiniteTimeAction* part = parts_[current_].get();
         if (!started_) {
             startPart(current_);
+            part->carryIn(carried_);
         }
         part->step(dt);
         if (!target_ || !part->isDone()) {
             return;
         }
+        carried_ = part->overrun();
         part->stop();
         ++current_;
         started_ = false;
@@ -131,10 +134,27 @@ Ptr<Spawn> Spawn::create(Parts parts)
 void Spawn::startWithTarget(Node* target)
 {
     Action::startWithTarget(target);
+    carried_ = 0.0;
     finished_.assign(parts_.size(), false);
     for (const Ptr<FiniteTimeAction>& part : parts_) {
         part->startWithTarget(target);
     }
+}
+
+void Spawn::carryIn(double seconds)
+{
+    carried_ = seconds;
+    for (const Ptr<FiniteTimeAction>& part : parts_) {
+        part->carryIn(seconds);
+    }
+}
+
+double Spawn::overrun() const
+{
+    auto longestPart = std::max_element(parts_.begin(), parts_.end(), [](const auto& a, const auto& b) {
+        return a->getDuration() < b->getDuration();
+    });
+    return longestPart == parts_.end() ? carried_ : (*longestPart)->overrun();
 }
 
 void Spawn::step(float dt)
@@ -194,10 +214,13 @@ void RepeatForever::step(float dt)
     if (!target_ || !round_->isDone()) {
         return;
     }
+    double carried = round_->overrun();
     round_->stop();
     round_->startWithTarget(target_);
     if (round_->getDuration() > 0) {
-        round_->step(0.0f); // the next round begins on this frame, at its elapsed time 0
+        // The next round begins on this frame, with the time the last one ran over already gone.
+        round_->carryIn(carried);
+        round_->step(0.0f);
     }
 }
 

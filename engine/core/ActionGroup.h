@@ -1,10 +1,12 @@
 // The actions made of other actions: sequence (one after another), spawn (all together) and
 // repeat forever.
 //
-// Timing: in a sequence the next part starts on the frame the previous one ends, at its elapsed
-// time 0, so instant parts act as soon as they are reached. A spawn steps all its parts each frame
-// and ends when the longest has. A repeat starts its next round on the frame the previous round
-// ends (a round of zero length runs once a frame).
+// Timing: in a sequence the next part starts on the frame the previous one ends, with the time that
+// frame ran past the previous part's end already gone (see FiniteTimeAction), so instant parts act
+// as soon as they are reached and the parts add up to the sequence's length at any frame step. A
+// spawn steps all its parts each frame and ends when the longest has. A repeat starts its next
+// round on the frame the previous round ends, with the same carried time (a round of zero length
+// runs once a frame).
 #pragma once
 
 #include <vector>
@@ -41,6 +43,8 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
+    // After the last part: that part's overrun (carried_ holds the time for the next part).
+    double overrun() const override { return carried_; }
     // Progress-driven (inside an easing): the part that covers t, earlier parts completed.
     void update(float t) override;
 
@@ -61,6 +65,9 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
+    void carryIn(double seconds) override;
+    // The longest part's, which ends last.
+    double overrun() const override;
     void update(float t) override;
 
 private:

@@ -18,10 +18,12 @@ bool SplashScreen::init()
     if (!Layer::init()) {
         return false;
     }
-    // The picture is drawn for a 640 x 1136 area; stretch it over the design area the window shows.
+    // The picture is drawn for a 640 x 1136 area; stretch it over the design area the window shows,
+    // centred on that area, so a landscape view (1136 x 640) is covered as a portrait one is.
     engine::Size area = engine::Engine::get().director()->getVisibleSize();
-    splash_ = createSprite(this, "Splash.png", 320.0f, 568.0f, area.width / PictureSize.width,
-                           area.height / PictureSize.height, 0);
+    engine::Vec2 origin = engine::Engine::get().director()->getVisibleOrigin();
+    splash_ = createSprite(this, "Splash.png", origin.x + area.width / 2, origin.y + area.height / 2,
+                           area.width / PictureSize.width, area.height / PictureSize.height, 0);
     scheduleOnce([this] { Navigation(); }, SplashSeconds);
     startInput({.swallowTouches = false, .logTouchUp = false, .keyListener = false, .enableEventDelivery = false});
     return true;

@@ -55,6 +55,11 @@ float angleAfterTurn(float angle)
     return std::fmod(angle, 360.0f) + 90.0f;
 }
 
+float turnEndAngle(float angle)
+{
+    return std::ceil(angle / 90.0f) * 90.0f;
+}
+
 int restingAngle(int rotation)
 {
     return (rotation % 360 + 360) % 360;

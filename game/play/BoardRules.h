@@ -70,6 +70,10 @@ SlotList visibleSlots(int kind, float angle, const std::array<int, slotCount>& a
 // 360 become 90, 180, 270, 360 and 90.
 float angleAfterTurn(float angle);
 
+// The quarter angle a piece is turning to, read from its angle at any moment: a resting angle (a
+// multiple of 90) stays, an angle part way through a clockwise turn gives the quarter it turns to.
+float turnEndAngle(float angle);
+
 // The angle in 0-270 at which a piece shows the same windows as at a stored rotation that is a
 // multiple of 90 (-90 as 270, -180 as 180, 360 as 0).
 int restingAngle(int rotation);

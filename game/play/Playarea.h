@@ -69,6 +69,7 @@ protected:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
     void onBackKey() override;
 
 private:
@@ -83,12 +84,15 @@ private:
 
     // Touch handling.
     bool pressTopPanelButtons();
-    void handlePieceTouch(int index);
+    void handlePieceTouch(int index, int touchId);
     void pickUp(engine::Sprite* trayPiece);
     void turnPiece(int box);
     void takeOff(int box);
     void dropOn(int box);
     void returnDrag();
+    void abandonDrag();
+    // Pauses the screen for an overlay or the failure; a drag in progress ends first.
+    void pauseScreen();
     int findDropBox() const;
 
     // Outcome.
@@ -107,6 +111,10 @@ private:
     engine::Sprite* background_ = nullptr;
     engine::Sprite* dragSource_ = nullptr;
     bool dragging_ = false;
+    // The finger that drags: other fingers neither move nor end the drag.
+    int dragTouch_ = 0;
+    // A missed drop's return has not yet shown its tray piece (it does so on its first frame).
+    bool returnPending_ = false;
     engine::Vec2 dragOrigin_;
     engine::Layer* topPanel_ = nullptr;
     engine::Sprite* scorePanel_ = nullptr;

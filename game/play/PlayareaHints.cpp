@@ -31,7 +31,7 @@ void Playarea::handOverReward()
     if (!isGiveRewards.exchange(false)) {
         return;
     }
-    PausePlayarea(this);
+    pauseScreen();
     if (getChildByTag(overlayTag) == nullptr) {
         if (engine::Ptr<HintScreen> solution = HintScreen::create()) {
             addChild(solution, overlayZ, overlayTag);

@@ -106,7 +106,7 @@ void Playarea::tick()
     if (TotalSeconds < 1) {
         StopTimer();
         engine::log("Level Failed");
-        PausePlayarea(this);
+        pauseScreen();
         if (engine::Ptr<LevelFailed> failed = LevelFailed::create()) {
             addChild(failed, failedZ, outcomeTag);
         }

@@ -37,7 +37,7 @@ bool Playarea::onTouchBegan(engine::Touch* touch, engine::Event*)
         return false;
     }
     for (int index = 0; index < boxCount; ++index) {
-        handlePieceTouch(index);
+        handlePieceTouch(index, touch->getId());
     }
     return true;
 }
@@ -45,7 +45,7 @@ bool Playarea::onTouchBegan(engine::Touch* touch, engine::Event*)
 void Playarea::onTouchMoved(engine::Touch* touch, engine::Event*)
 {
     updateTouchPoint(touch);
-    if (dragging_) {
+    if (dragging_ && touch->getId() == dragTouch_) {
         dragSprite_->setPosition(touchPoint_);
     }
 }
@@ -53,7 +53,7 @@ void Playarea::onTouchMoved(engine::Touch* touch, engine::Event*)
 void Playarea::onTouchEnded(engine::Touch* touch, engine::Event* event)
 {
     ScreenLayer::onTouchEnded(touch, event);
-    if (!dragging_) {
+    if (!dragging_ || touch->getId() != dragTouch_) {
         return;
     }
     int box = findDropBox();
@@ -64,13 +64,21 @@ void Playarea::onTouchEnded(engine::Touch* touch, engine::Event* event)
     }
 }
 
+// The system took the dragging finger away: the piece goes home as from a drop that misses.
+void Playarea::onTouchCancelled(engine::Touch* touch, engine::Event*)
+{
+    if (dragging_ && touch->getId() == dragTouch_) {
+        abandonDrag();
+    }
+}
+
 // The pause and hint buttons. False when the touch is not to be claimed (the free solution).
 bool Playarea::pressTopPanelButtons()
 {
     if (isTapped(pauseButton_, this, touchPoint_)) {
         TapSound();
         TapEffect(pauseButton_);
-        PausePlayarea(this);
+        pauseScreen();
         if (engine::Ptr<PauseScreen> pause = PauseScreen::create()) {
             addChild(pause, overlayZ, overlayTag)->ShowPopup();
         }
@@ -81,7 +89,7 @@ bool Playarea::pressTopPanelButtons()
         }
         TapSound();
         TapEffect(hintButton_);
-        PausePlayarea(this);
+        pauseScreen();
         if (engine::Ptr<HintScreen> solution = HintScreen::create()) {
             addChild(solution, overlayZ, overlayTag);
         }
@@ -90,12 +98,16 @@ bool Playarea::pressTopPanelButtons()
     return true;
 }
 
-// Tray piece of kind index + 1 and box index: the first rule that matches acts.
-void Playarea::handlePieceTouch(int index)
+// Tray piece of kind index + 1 and box index: the first rule that matches acts. One piece is
+// dragged at a time: a second finger does not pick up another one.
+void Playarea::handlePieceTouch(int index, int touchId)
 {
     engine::Sprite* trayPiece = tray_[index + 1];
     if (trayPiece->isVisible() && isTapped(trayPiece, this, touchPoint_)) {
-        pickUp(trayPiece);
+        if (!dragging_) {
+            dragTouch_ = touchId;
+            pickUp(trayPiece);
+        }
     } else if (turnButtons_[index]->getNumberOfRunningActions() == 0 &&
                isTapped(turnButtons_[index], this, touchPoint_)) {
         turnPiece(index);
@@ -108,6 +120,12 @@ void Playarea::pickUp(engine::Sprite* trayPiece)
 {
     HideHint();
     dragging_ = true;
+    // A return not yet on its first frame (released and picked up in one input batch) would be
+    // stopped below with its tray piece still hidden: that piece is home now.
+    if (returnPending_) {
+        returnPending_ = false;
+        dragSource_->setVisible(true);
+    }
     dragSprite_->stopAllActions();
     dragSprite_->setScale(0.5f);
     playEffect("TpaSound1.mp3");
@@ -126,17 +144,19 @@ void Playarea::pickUp(engine::Sprite* trayPiece)
 }
 
 // A quarter turn clockwise. The button's press pulse (0.5 s) keeps it from taking another tap
-// until the pulse is over.
+// until the pulse is over, which ends on the frame the rotation does. Should a tap still come
+// while a rotation runs, the new turn goes on from where the running one ends, so a piece always
+// rests on a quarter angle.
 void Playarea::turnPiece(int box)
 {
     HideHint();
     TapSound();
     TapEffect(turnButtons_[box]);
     engine::Sprite* piece = pieces_[box];
+    float target = angleAfterTurn(turnEndAngle(piece->getRotation()));
     piece->runAction(engine::Sequence::create(
         engine::ScaleTo::create(0.2f, 1.1f),
-        engine::Spawn::create(engine::ScaleTo::create(0.3f, 1.0f),
-                              engine::RotateTo::create(0.3f, angleAfterTurn(piece->getRotation()))),
+        engine::Spawn::create(engine::ScaleTo::create(0.3f, 1.0f), engine::RotateTo::create(0.3f, target)),
         engine::CallFunc::create([this] { ShowHint(); }), engine::Delay::create(0.3f)));
 }
 
@@ -172,6 +192,9 @@ void Playarea::dropOn(int box)
 
     int kind = dragSprite_->getTag();
     engine::Sprite* piece = pieces_[box];
+    // A turn still running on the empty box (its hidden button was tapped, or the piece was taken
+    // off mid-turn) must not turn the piece laid now.
+    piece->stopAllActions();
     piece->setVisible(true);
     piece->setPicture(numberedPicture("UsePieces_%d.png", kind));
     piece->setScale(1.1f);
@@ -189,12 +212,35 @@ void Playarea::dropOn(int box)
 void Playarea::returnDrag()
 {
     dragging_ = false;
+    returnPending_ = true;
     dragSprite_->stopAllActions();
     dragSprite_->runAction(engine::Spawn::create(engine::MoveTo::create(0.5f, dragOrigin_),
                                                  engine::ScaleTo::create(0.5f, 0.5f),
                                                  engine::CallFunc::create([this] {
+                                                     returnPending_ = false;
                                                      dragSource_->setVisible(true);
                                                      ShowHint();
                                                  }),
                                                  engine::Place::create(parkedPosition)));
+}
+
+// A drag whose touch-up will not come: the piece is back in the tray and the drag image parked at
+// once, without waiting for a frame (the screen may be about to pause).
+void Playarea::abandonDrag()
+{
+    dragging_ = false;
+    returnPending_ = false;
+    dragSprite_->stopAllActions();
+    dragSprite_->setScale(0.5f);
+    dragSprite_->setPosition(parkedPosition);
+    dragSource_->setVisible(true);
+    ShowHint();
+}
+
+void Playarea::pauseScreen()
+{
+    if (dragging_) {
+        abandonDrag();
+    }
+    PausePlayarea(this);
 }

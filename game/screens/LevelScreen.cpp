@@ -175,11 +175,8 @@ void LevelScreen::ScrollPressAction(Object* sender, Button::TouchEventType type)
     TapEffect(thumb);
     LevelPosition = levelList_->getInnerContainerPosition();
     TapSound();
-    DisabledKeyBack();
-    DisabledTouch();
+    stopInput();
     CurrentLevel = thumb->getTag();
-    // No second thumb can be taken once a level is chosen.
-    levelList_->setEnabled(false);
     leaveAfterTap(&LevelStart::createScene, toIntroFade);
 }
 
@@ -189,12 +186,20 @@ bool LevelScreen::onTouchBegan(Touch* touch, Event*)
     if (isTapped(backButton_, this, point)) {
         TapEffect(backButton_);
         TapSound();
-        DisabledKeyBack();
-        DisabledTouch();
+        stopInput();
         LevelPosition = levelList_->getInnerContainerPosition();
         leaveAfterTap(&MainScreen::createScene, toMainFade);
     }
     return true;
+}
+
+// Every way out switches off both listeners and the list with its thumbs, so that nothing else
+// (a thumb tapped during the back button's delay, say) can start a second change.
+void LevelScreen::stopInput()
+{
+    DisabledKeyBack();
+    DisabledTouch();
+    levelList_->setEnabled(false);
 }
 
 void LevelScreen::leaveAfterTap(Ptr<Scene> (*next)(), float fadeSeconds)
@@ -207,7 +212,6 @@ void LevelScreen::leaveAfterTap(Ptr<Scene> (*next)(), float fadeSeconds)
 // The back key leaves at once, without a sound, and does not remember the position.
 void LevelScreen::onBackKey()
 {
-    DisabledTouch();
-    DisabledKeyBack();
+    stopInput();
     Engine::get().director()->replaceScene(MainScreen::createScene(), toMainFade);
 }

@@ -38,6 +38,7 @@ private:
     void buildThumbs();
     void addThumb(int level, engine::Vec2 position, int reachLevel);
     void addStars(engine::Button* thumb, int level);
+    void stopInput();
     void leaveAfterTap(engine::Ptr<engine::Scene> (*next)(), float fadeSeconds);
 
     engine::Sprite* background_ = nullptr;

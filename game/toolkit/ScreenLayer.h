@@ -50,6 +50,9 @@ protected:
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    // The system took the touch back (no touch-up follows); screens ignore it unless they hold
+    // something for that finger.
+    virtual void onTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*event*/) {}
     // Does nothing: keys are acted on at release.
     virtual void onKeyPressed(engine::KeyCode code, engine::Event* event);
     // Hands the back key to onBackKey; other keys are ignored.

@@ -2,6 +2,8 @@
 // carry a placement along, easings, frame animations, stopping and pausing.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <string>
 #include <vector>
 
@@ -124,6 +126,9 @@ struct EaseCase {
     Ptr<ActionEase> (*make)(const Ptr<FiniteTimeAction>&);
     float lowest;  // the least value the curve reaches (below 0: pulls back)
     float highest; // the greatest value (above 1: overshoots)
+    // The curve at t = 0.25, 0.5, 0.75 and 0.9: the shape between the ends (the bounce's heights,
+    // the back's pull).
+    std::array<float, 4> interior;
 };
 
 class EaseCurve : public ::testing::TestWithParam<EaseCase> {};
@@ -143,22 +148,41 @@ TEST_P(EaseCurve, StartsAtZeroEndsAtOneAndStaysInItsRange)
     EXPECT_NEAR(high, GetParam().highest, 0.01);
 }
 
+TEST_P(EaseCurve, PassesThroughItsInteriorValues)
+{
+    Ptr<ActionEase> ease = GetParam().make(Delay::create(1.0f));
+    const std::array<float, 4> at{0.25f, 0.5f, 0.75f, 0.9f};
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        EXPECT_NEAR(ease->ease(at[i]), GetParam().interior[i], 1e-4) << "t = " << at[i];
+    }
+}
+
+// The scroll view's ease-out runs ahead of linear time everywhere between the ends.
+TEST(EaseOutCurve, RunsAheadOfLinear)
+{
+    Ptr<ActionEase> ease = EaseOut::create(Delay::create(1.0f), 2.0f);
+    for (int i = 1; i < 100; ++i) {
+        float t = static_cast<float>(i) / 100.0f;
+        EXPECT_GT(ease->ease(t), t) << "t = " << t;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Curves, EaseCurve,
     ::testing::Values(
         EaseCase{"BackIn", [](const Ptr<FiniteTimeAction>& a) -> Ptr<ActionEase> { return EaseBackIn::create(a); },
-                 -0.1f, 1.0f},
+                 -0.1f, 1.0f, {-0.0641365f, -0.0876975f, 0.1825903f, 0.5911720f}},
         EaseCase{"BackInOut",
                  [](const Ptr<FiniteTimeAction>& a) -> Ptr<ActionEase> { return EaseBackInOut::create(a); }, -0.1f,
-                 1.1f},
+                 1.1f, {-0.0996818f, 0.5f, 1.0996818f, 1.0375186f}},
         EaseCase{"BounceOut",
                  [](const Ptr<FiniteTimeAction>& a) -> Ptr<ActionEase> { return EaseBounceOut::create(a); }, 0.0f,
-                 1.0f},
+                 1.0f, {0.4726563f, 0.765625f, 0.9726563f, 0.988125f}},
         EaseCase{"BounceInOut",
                  [](const Ptr<FiniteTimeAction>& a) -> Ptr<ActionEase> { return EaseBounceInOut::create(a); }, 0.0f,
-                 1.0f},
+                 1.0f, {0.1171875f, 0.5f, 0.8828125f, 0.97f}},
         EaseCase{"Out", [](const Ptr<FiniteTimeAction>& a) -> Ptr<ActionEase> { return EaseOut::create(a, 2.0f); },
-                 0.0f, 1.0f}),
+                 0.0f, 1.0f, {0.5f, 0.7071068f, 0.8660254f, 0.9486833f}}),
     [](const ::testing::TestParamInfo<EaseCase>& info) { return info.param.name; });
 
 // The press pulse wrapped in a bounce: an eased sequence still runs its parts and ends exactly.

@@ -139,6 +139,17 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const ::testing::TestParamInfo<SilenceCase>& info) { return info.param.name; });
 
+// Silenced between touch-down and touch-up: the claimer hears no move and no end of that touch.
+TEST_P(Silenced, MidTouchTheClaimerHearsNoMoreOfIt)
+{
+    EventListenerTouchOneByOne* quiet = listen(scene_.get(), "quiet", 1, true, false);
+    harness_.touchDown(Vec2(100, 100));
+    GetParam().silence(*this, quiet, quiet->getNode());
+    harness_.touchMove(Vec2(110, 100));
+    harness_.touchUp(Vec2(120, 100));
+    EXPECT_EQ(journal_, (Journal{"quiet:began"}));
+}
+
 TEST_F(EventTest, GlobalSwitchSilencesEveryListener)
 {
     listen(scene_.get(), "a", 0, true, false);

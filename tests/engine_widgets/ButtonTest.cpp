@@ -62,4 +62,13 @@ TEST_F(ButtonTest, DisabledShowsItsPictureAndTakesNoTouch)
     EXPECT_TRUE(phases.empty());
 }
 
+TEST_F(ButtonTest, DisabledWhilePressedReportsNoEnd)
+{
+    harness.touchDown({320, 500});
+    button->setEnabled(false);
+    harness.touchMove({322, 502});
+    harness.touchUp({322, 502});
+    EXPECT_EQ(phases, (std::vector<Phase>{Phase::Began}));
+}
+
 } // namespace

@@ -73,6 +73,7 @@ TEST_P(SmallMoveTest, TapsWithinTheThresholdAndDragsPastIt)
 
 INSTANTIATE_TEST_SUITE_P(Moves, SmallMoveTest, ::testing::Values(
     SmallMoveCase{"WithinTheThreshold", 8, Phase::Ended, 0},
+    SmallMoveCase{"ExactlyTheThreshold", ScrollView::DragThreshold, Phase::Ended, 0},
     SmallMoveCase{"JustPastTheThreshold", 14, Phase::Canceled, 14}),
     NamedCase());
 
@@ -146,6 +147,37 @@ TEST_F(ScrollViewTest, TouchOffStopsDraggingButNotButtons)
     EXPECT_FLOAT_EQ(containerY(), Top);
     harness.tap({123, 806});
     EXPECT_EQ(phases.back(), Phase::Ended);
+}
+
+// Touch switched off while the list is pulled past its top: it lets go and settles back, and the
+// rest of that finger's moves do nothing.
+TEST_F(ScrollViewTest, TouchOffMidDragLetsGoAndSettles)
+{
+    harness.touchDown({400, 500});
+    for (int i = 1; i <= 5; ++i) {
+        harness.touchMove({400, 500.0f - 40.0f * i});
+        harness.step();
+    }
+    ASSERT_LT(containerY(), Top);
+    list->setTouchEnabled(false);
+    float pulled = containerY();
+    harness.touchMove({400, 100});
+    EXPECT_FLOAT_EQ(containerY(), pulled);
+    harness.advance(2.0f);
+    harness.touchUp({400, 100});
+    EXPECT_FLOAT_EQ(containerY(), Top);
+}
+
+TEST_F(ScrollViewTest, DragStartingOutsideTheListDoesNotScrollIt)
+{
+    harness.touchDown({400, 60}); // below the list's window, which starts at y = 100
+    for (int i = 1; i <= 5; ++i) {
+        harness.touchMove({400, 60.0f + 60.0f * i});
+        harness.step();
+    }
+    harness.touchUp({400, 360});
+    harness.advance(1.0f);
+    EXPECT_FLOAT_EQ(containerY(), Top);
 }
 
 TEST_F(ScrollViewTest, DisabledListsButtonsTakeNoTouch)

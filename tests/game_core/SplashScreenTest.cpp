@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameHarness.h"
+#include "engine/core/Sprite.h"
 #include "game/app/Navigation.h"
 
 namespace {
@@ -24,6 +25,26 @@ TEST(SplashScreenTest, HandsOverOnceAfterTwoSecondsWithoutAFade)
     engine::Scene* main = game.director().getRunningScene();
     game.runSeconds(3.0);
     EXPECT_EQ(game.director().getRunningScene(), main) << "no second hand-over";
+}
+
+// A landscape view (1136 x 640 design units) is covered whole, as a portrait one is.
+TEST(SplashScreenTest, PictureCoversTheViewInBothOrientations)
+{
+    for (engine::Size view : {engine::Size(640, 1136), engine::Size(1136, 640)}) {
+        test::GameHarness game(test::GameOptions{.viewPixels = view});
+        game.step();
+        engine::Node* splash = game.engine().find([](engine::Node* node) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(node);
+            return sprite && sprite->pictureName() == "Splash.png";
+        });
+        ASSERT_NE(splash, nullptr);
+        engine::Rect box = splash->getBoundingBox();
+        engine::Size design = game.director().getDesignSize();
+        EXPECT_NEAR(box.origin.x, 0.0f, 0.5f) << view.width << "x" << view.height;
+        EXPECT_NEAR(box.origin.y, 0.0f, 0.5f) << view.width << "x" << view.height;
+        EXPECT_NEAR(box.size.width, design.width, 0.5f) << view.width << "x" << view.height;
+        EXPECT_NEAR(box.size.height, design.height, 0.5f) << view.width << "x" << view.height;
+    }
 }
 
 TEST(SplashScreenTest, TapsAndBackKeyChangeNothing)

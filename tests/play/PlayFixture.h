@@ -22,6 +22,12 @@ class PlayFixture : public testing::Test {
 protected:
     static constexpr int randomSeed = 7;
 
+    // The frame steps of every step() (fixed 1/60 s by default).
+    explicit PlayFixture(engine::FrameTimes frameTimes = engine::FrameTimes::fixed(1.0f / 60.0f))
+        : game_(GameOptions{.seed = randomSeed, .launch = false, .frameTimes = frameTimes})
+    {
+    }
+
     // Builds and runs a play screen for the level with the given seconds on the countdown.
     Playarea* startLevel(int level, int seconds = 120);
 
@@ -56,7 +62,7 @@ protected:
     void setTrayAngles(float angle);
     bool isParked(const engine::Node* node) const { return node->getPosition() == Playarea::parkedPosition; }
 
-    // Frames of 1/60 s; each one also notes when the level was won and when an outcome overlay came.
+    // Frames (of 1/60 s unless the fixture was made with other steps); each one also notes when the level was won and when an outcome overlay came.
     void step(int frames = 1);
     void seconds(float duration) { step(static_cast<int>(std::lround(duration * 60))); }
     // Steps until the condition holds; the number of frames stepped, or -1 after `limit` frames.
@@ -67,7 +73,7 @@ protected:
     std::uint64_t wonFrame() const { return wonFrame_; }
     std::uint64_t outcomeFrame() const { return outcomeFrame_; }
 
-    GameHarness game_{GameOptions{.seed = randomSeed, .launch = false}};
+    GameHarness game_;
     EngineHarness& harness_ = game_.engine();
     engine::Ptr<engine::Scene> scene_;
     Playarea* screen_ = nullptr;

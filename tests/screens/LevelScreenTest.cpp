@@ -195,6 +195,32 @@ TEST_F(LevelScreenTest, BackKeyLeavesAtOnceAndRemembersNothing)
     EXPECT_FALSE(list()->isTouchEnabled());
 }
 
+// During the back button's 0.3 s delay a thumb tap must not start a second change (to the intro,
+// over the main screen just built).
+TEST_F(LevelScreenTest, BackButtonThenAThumbTapChangeScreenOnce)
+{
+    CurrentLevel = 7;
+    openAfterTheSweep();
+    tapNode(findSprite(screen_, "Back.png"));
+    game().step(5);
+    tapNode(thumb(1));
+    EXPECT_FALSE(list()->isEnabled());
+    finishFade();
+    EXPECT_EQ(screenType(), "MainScreen");
+    engine::Scene* main = game().director().getRunningScene();
+    game().advance(2.0f);
+    EXPECT_EQ(game().director().getRunningScene(), main);
+    EXPECT_EQ(CurrentLevel, 7);
+    EXPECT_EQ(tapSounds(), 1);
+}
+
+TEST_F(LevelScreenTest, BackKeyDisablesTheListAndItsThumbs)
+{
+    openAfterTheSweep();
+    game().key(engine::KeyCode::Back);
+    EXPECT_FALSE(list()->isEnabled());
+}
+
 TEST_F(LevelScreenTest, DragThatStartsOnAThumbScrollsAndDoesNotChoose)
 {
     CurrentLevel = 7;

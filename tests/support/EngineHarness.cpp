@@ -61,13 +61,23 @@ void EngineHarness::runScene(const engine::Ptr<engine::Scene>& scene)
 void EngineHarness::step(int frames)
 {
     for (int i = 0; i < frames; ++i) {
-        director_->step(frameStep);
+        float dt = options_.frameTimes.next();
+        director_->step(dt);
+        elapsed_ += dt;
     }
 }
 
 void EngineHarness::advance(float seconds)
 {
-    step(static_cast<int>(std::lround(seconds / frameStep)));
+    if (options_.frameTimes.isFixed()) {
+        float dt = options_.frameTimes.next();
+        step(static_cast<int>(std::lround(seconds / dt)));
+        return;
+    }
+    double end = elapsed_ + seconds;
+    while (elapsed_ < end) {
+        step();
+    }
 }
 
 engine::Vec2 EngineHarness::toView(engine::Vec2 design) const

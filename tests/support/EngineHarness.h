@@ -1,6 +1,6 @@
 // EngineHarness: a headless engine for tests. It installs a Director (and a Graphics service:
 // the StubGraphics, or a real one passed in) into Engine::get(), removes them again in its
-// destructor, steps frames of exactly 1/60 s, sends touches and keys through the same director
+// destructor, steps frames (of exactly 1/60 s unless told otherwise), sends touches and keys through the same director
 // entry points the backends use, finds nodes in the running scene and captures log lines.
 //
 // Use: one harness per test, on the test's stack. Touch positions are DESIGN coordinates; the
@@ -15,6 +15,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/platform/FrameTimes.h"
 #include "StubGraphics.h"
 
 namespace test {
@@ -26,6 +27,8 @@ struct HarnessOptions {
     engine::Graphics* graphics = nullptr;
     // Capture engine::log lines into logLines() instead of standard error.
     bool captureLog = true;
+    // The frame steps (fixed 1/60 s unless a test asks for uneven frames).
+    engine::FrameTimes frameTimes = engine::FrameTimes::fixed(1.0f / 60.0f);
 };
 
 class EngineHarness {
@@ -43,10 +46,13 @@ public:
 
     // Runs the scene (or replaces the running one at once) and steps one frame so it has entered.
     void runScene(const engine::Ptr<engine::Scene>& scene);
-    // n frames of 1/60 s.
+    // n frames of the harness's steps.
     void step(int frames = 1);
-    // As many whole frames as cover the time (rounded to the nearest frame).
+    // Fixed steps: as many whole frames as cover the time (rounded to the nearest frame). Uneven
+    // steps: frames until at least that much time has passed.
     void advance(float seconds);
+    // Game time stepped so far.
+    double elapsed() const { return elapsed_; }
 
     // Input at design coordinates, through the director's entry points.
     void touchDown(engine::Vec2 design, int id = 0);
@@ -75,6 +81,7 @@ private:
     StubGraphics stub_;
     std::unique_ptr<engine::Director> director_;
     std::vector<std::string> log_;
+    double elapsed_ = 0;
     engine::LogSink previousSink_;
     engine::Director* previousDirector_ = nullptr;
     engine::Graphics* previousGraphics_ = nullptr;

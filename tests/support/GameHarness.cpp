@@ -53,7 +53,8 @@ GameHarness::GameHarness(GameOptions options)
 {
     resetGameState();
     engine_ = std::make_unique<EngineHarness>(
-        HarnessOptions{.viewPixels = options_.viewPixels, .graphics = &backend_->graphics()});
+        HarnessOptions{
+            .viewPixels = options_.viewPixels, .graphics = &backend_->graphics(), .frameTimes = options_.frameTimes});
     if (options_.launch) {
         launch();
     }

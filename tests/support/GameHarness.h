@@ -45,6 +45,8 @@ struct GameOptions {
     std::string storePath{};
     // Run the entry hook and the launch sequence (the splash is then about to enter).
     bool launch = true;
+    // The frame steps (fixed 1/60 s unless a test asks for uneven frames).
+    engine::FrameTimes frameTimes = engine::FrameTimes::fixed(1.0f / 60.0f);
 };
 
 class GameHarness {
