@@ -122,7 +122,8 @@ TEST_P(OrientationTest, WindowShapeChoosesTheDesignSizeAndSplashScale)
     auto* picture = dynamic_cast<engine::Sprite*>(splash->getChildAt(0));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->pictureName(), "Splash.png");
-    EXPECT_EQ(picture->getPosition(), engine::Vec2(320, 568));
+    // At the centre of the design area, so the stretched picture covers a landscape view too.
+    EXPECT_EQ(picture->getPosition(), engine::Vec2(c.design.width / 2, c.design.height / 2));
     EXPECT_EQ(picture->getLocalZOrder(), 0);
     EXPECT_NEAR(picture->getScaleX(), c.splashScale.x, 1e-4);
     EXPECT_NEAR(picture->getScaleY(), c.splashScale.y, 1e-4);
