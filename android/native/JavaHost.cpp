@@ -1,6 +1,8 @@
 // The phone's host calls, forwarded to the engine's Java bridge.
 #include "android/native/JavaHost.h"
 
+#include "android/native/NativeEntryPoints.h"
+
 #include "engine/core/Engine.h"
 #include "engine/platform/JavaBridge.h"
 
@@ -24,6 +26,15 @@ void callJava(const char* className, const char* method, const std::string& argu
 }
 
 } // namespace
+
+std::vector<engine::JavaHostClass> JavaHost::javaClasses()
+{
+    return {{AdsClass,
+             {{"GiveRewards", NoArguments, reinterpret_cast<void*>(&Java_com_kzp_lib_ads_KZPActivity_GiveRewards)},
+              {"RewardNotAvailable", NoArguments,
+               reinterpret_cast<void*>(&Java_com_kzp_lib_ads_KZPActivity_RewardNotAvailable)}}},
+            {MainClass, {}}};
+}
 
 void JavaHost::showFullScreenAd() { callJava(AdsClass, "showInterstitialAd"); }
 void JavaHost::showBanner() { callJava(AdsClass, "showAdmobBanner"); }

@@ -7,6 +7,9 @@
 // found, a call does nothing. Frame thread.
 #pragma once
 
+#include <vector>
+
+#include "engine/platform/JavaHostClass.h"
 #include "game/bridge/GameHost.h"
 
 class JavaHost : public GameHost {
@@ -14,6 +17,11 @@ public:
     // The host's advertising activity and the application's main activity.
     static constexpr const char* AdsClass = "com/kzp/lib/ads/KZPActivity";
     static constexpr const char* MainClass = "org/glimmerbox/GlimmerboxActivity";
+
+    // Both classes, with the advertising activity's natives: what the phone's Java bridge
+    // resolves and registers when it starts (engine/jni/JniJavaBridge.h). Registering the natives
+    // also keeps them in a shared library that nothing else of which refers to them.
+    static std::vector<engine::JavaHostClass> javaClasses();
 
     void showFullScreenAd() override;
     void showBanner() override;

@@ -1,6 +1,7 @@
-// The native methods of the phone's advertising activity, exported under their JNI names so its
-// Java layer can call them. The JNI types are opaque here: no jni.h is needed, and the calling
-// convention on our platforms is the plain C one.
+// The native methods of the phone's advertising activity, which its Java layer calls. The Java
+// bridge registers them on the class when it starts (JavaHost::javaClasses); they are exported
+// under their JNI names as well. The JNI types are opaque here: no jni.h is needed, and the
+// calling convention on our platforms is the plain C one.
 #pragma once
 
 #define GB_NATIVE_EXPORT __attribute__((visibility("default")))

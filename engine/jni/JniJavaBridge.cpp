@@ -57,7 +57,92 @@ private:
     bool attached_ = false;
 };
 
+// The class of one call: a host class resolved at the start, or else a local reference looked up
+// on the calling thread and released when the call is done. Null if it cannot be found.
+class CallClass {
+public:
+    CallClass(JNIEnv* env, const std::map<std::string, jclass>& hostClasses, const std::string& name) : env_(env)
+    {
+        auto resolved = hostClasses.find(name);
+        if (resolved != hostClasses.end()) {
+            type_ = resolved->second;
+            return;
+        }
+        type_ = env->FindClass(name.c_str());
+        local_ = type_ != nullptr;
+        clearException(env);
+    }
+    ~CallClass()
+    {
+        if (local_) {
+            env_->DeleteLocalRef(type_);
+        }
+    }
+    CallClass(const CallClass&) = delete;
+    CallClass& operator=(const CallClass&) = delete;
+
+    jclass get() const { return type_; }
+
+private:
+    JNIEnv* env_;
+    jclass type_ = nullptr;
+    bool local_ = false;
+};
+
+// Registers each native on its own, so that one that the class does not declare is named.
+void registerNatives(JNIEnv* env, const JavaHostClass& host, jclass type)
+{
+    for (const JavaNative& native : host.natives) {
+        JNINativeMethod method{const_cast<char*>(native.name.c_str()), const_cast<char*>(native.signature.c_str()),
+                               native.function};
+        jint status = env->RegisterNatives(type, &method, 1);
+        bool threw = clearException(env);
+        if (status != JNI_OK || threw) {
+            log("java: native %s.%s%s cannot be registered", host.name.c_str(), native.name.c_str(),
+                native.signature.c_str());
+        }
+    }
+}
+
 } // namespace
+
+JniJavaBridge::JniJavaBridge(JavaVM* vm, JNIEnv* env, const std::vector<JavaHostClass>& hostClasses) : vm_(vm)
+{
+    if (env == nullptr) {
+        log("java: no Java environment to resolve the host classes in");
+        return;
+    }
+    for (const JavaHostClass& host : hostClasses) {
+        jclass type = env->FindClass(host.name.c_str());
+        if (clearException(env) || type == nullptr) {
+            log("java: host class %s not found", host.name.c_str());
+            continue;
+        }
+        auto global = static_cast<jclass>(env->NewGlobalRef(type));
+        env->DeleteLocalRef(type);
+        if (global == nullptr || !hostClasses_.try_emplace(host.name, global).second) {
+            log("java: host class %s cannot be kept (given twice?)", host.name.c_str());
+            if (global != nullptr) {
+                env->DeleteGlobalRef(global);
+            }
+            continue;
+        }
+        registerNatives(env, host, global);
+    }
+}
+
+JniJavaBridge::~JniJavaBridge()
+{
+    if (hostClasses_.empty()) {
+        return;
+    }
+    ThreadEnvironment thread(vm_);
+    if (JNIEnv* env = thread.env()) {
+        for (const auto& [name, type] : hostClasses_) {
+            env->DeleteGlobalRef(type);
+        }
+    }
+}
 
 template <class Invoke>
 bool JniJavaBridge::call(const std::string& className, const std::string& method,
@@ -68,23 +153,21 @@ bool JniJavaBridge::call(const std::string& className, const std::string& method
     if (env == nullptr) {
         return false;
     }
-    jclass type = env->FindClass(className.c_str());
-    if (clearException(env) || type == nullptr) {
+    CallClass type(env, hostClasses_, className);
+    if (type.get() == nullptr) {
         log("java: class %s not found", className.c_str());
         return false;
     }
-    jmethodID id = env->GetStaticMethodID(type, method.c_str(), signature.c_str());
+    jmethodID id = env->GetStaticMethodID(type.get(), method.c_str(), signature.c_str());
     if (clearException(env) || id == nullptr) {
         log("java: static method %s.%s%s not found", className.c_str(), method.c_str(),
             signature.c_str());
-        env->DeleteLocalRef(type);
         return false;
     }
-    bool called = invoke(env, type, id);
+    bool called = invoke(env, type.get(), id);
     if (clearException(env)) {
         log("java: %s.%s threw an exception", className.c_str(), method.c_str());
     }
-    env->DeleteLocalRef(type);
     return called;
 }
 

@@ -1,11 +1,14 @@
 // The phone's real host classes, compiled against Android's API 23 jar by ./run apk, in an
-// embedded JVM with that jar on the class path, driven by the game's own calls through the
-// phone's host (JavaHost) and the JNI bridge: every call
-// the game makes finds its Java method with the exact signature and stays quiet while no activity
-// is live; the host classes offer no public static method the game does not call; and the two
-// native call-backs, registered on the real class, reach the game.
+// embedded JVM with that jar on the class path and the host classes in a class loader of their
+// own, as an app's are on the phone. The bridge starts as on the phone, on a thread that entered
+// native code from that loader, and the game's own calls go through the phone's host (JavaHost):
+// every call finds its Java method with the exact signature and stays quiet while no activity is
+// live, from any thread; the host classes offer no public static method the game does not call;
+// and the two native call-backs, registered on the real class, reach the game, also in a shared
+// library linked the way the phone's is.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <jni.h>
 
 #include <filesystem>
@@ -14,15 +17,16 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "AppClassLoader.h"
 #include "EmbeddedJvm.h"
 #include "NamedCase.h"
+#include "android/native/JavaHost.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/jni/JniJavaBridge.h"
-#include "android/native/JavaHost.h"
-#include "android/native/NativeEntryPoints.h"
 #include "game/app/GameState.h"
 #include "game/bridge/GameHost.h"
 #include "game/bridge/JNIConnect.h"
@@ -30,9 +34,13 @@
 namespace {
 
 const std::filesystem::path AndroidBuild = GB_ANDROID_BUILD_DIR;
-const std::vector<std::filesystem::path> ClassPath = {AndroidBuild / "android.jar", AndroidBuild / "classes",
-                                                      AndroidBuild / "sdl-stand-in", GB_JNI_CLASS_DIR};
+// The system class path holds the Android API only; the app's loader holds the host classes, the
+// SDL stand-in they extend and this test's Java helpers.
+const std::filesystem::path ApiJar = AndroidBuild / "android.jar";
+const std::vector<std::filesystem::path> AppClassPath = {AndroidBuild / "classes", AndroidBuild / "sdl-stand-in",
+                                                         GB_JNI_CLASS_DIR};
 const char* const HostMethods = "org/glimmerbox/hosttest/HostMethods";
+const char* const AppEntry = "org/glimmerbox/hosttest/AppEntry";
 
 // What the tests of this process checked, printed when they are done.
 struct Figures {
@@ -119,7 +127,6 @@ const std::vector<GameCall> GameCalls = {
 
 struct Callback {
     std::string name;
-    void* function;
     bool grantsReward;
 };
 
@@ -128,46 +135,34 @@ void PrintTo(const Callback& callback, std::ostream* out)
     *out << callback.name;
 }
 
-// The native methods the host declares, and what each does in the game.
-const std::vector<Callback> Callbacks = {
-    {"GiveRewards", reinterpret_cast<void*>(&Java_com_kzp_lib_ads_KZPActivity_GiveRewards), true},
-    {"RewardNotAvailable", reinterpret_cast<void*>(&Java_com_kzp_lib_ads_KZPActivity_RewardNotAvailable), false},
-};
-
-std::string joined(const std::vector<std::filesystem::path>& paths)
-{
-    std::string text;
-    for (const auto& path : paths) {
-        text += (text.empty() ? "" : ":") + path.string();
-    }
-    return text;
-}
+// The native call-backs, and what each does in the game.
+const std::vector<Callback> Callbacks = {{"GiveRewards", true}, {"RewardNotAvailable", false}};
 
 class AndroidHostTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (const auto& path : ClassPath) {
-            if (!std::filesystem::exists(path)) {
-                GTEST_SKIP() << "no Android build (" << path << " is missing): ./run apk makes it";
+        for (const auto& path : AppClassPath) {
+            if (!std::filesystem::exists(path) || !std::filesystem::exists(ApiJar)) {
+                GTEST_SKIP() << "no Android build (" << path << " or " << ApiJar << " is missing): ./run apk makes it";
             }
         }
-        vm_ = test::embeddedJvm(joined(ClassPath));
+        vm_ = test::embeddedJvm(ApiJar.string());
         ASSERT_NE(vm_, nullptr) << "no embedded JVM";
         env_ = test::currentEnv(vm_);
         ASSERT_NE(env_, nullptr);
-        ads_ = env_->FindClass(JavaHost::AdsClass);
-        ASSERT_NE(ads_, nullptr) << JavaHost::AdsClass;
-        std::vector<JNINativeMethod> natives;
-        for (const Callback& callback : Callbacks) {
-            natives.push_back({const_cast<char*>(callback.name.c_str()), const_cast<char*>("()V"), callback.function});
-        }
-        ASSERT_EQ(env_->RegisterNatives(ads_, natives.data(), static_cast<jint>(natives.size())), JNI_OK);
-        bridge_ = std::make_unique<engine::JniJavaBridge>(vm_);
+        ASSERT_TRUE(test::makeAppLoader(env_, AppClassPath));
+        previousSink_ = engine::setLogSink([this](const std::string& line) { log_.push_back(line); });
+        sinkSet_ = true;
+        test::enterFromJava(env_, AppEntry, [this](JNIEnv* entered) {
+            bridge_ = std::make_unique<engine::JniJavaBridge>(vm_, entered, JavaHost::javaClasses());
+        });
+        ASSERT_NE(bridge_, nullptr);
+        ads_ = test::appClass(env_, JavaHost::AdsClass);
+        ASSERT_NE(ads_, nullptr);
         recording_ = std::make_unique<RecordingBridge>(*bridge_);
         engine::Engine::get().setJava(recording_.get());
         setGameHost(&host_);
-        previousSink_ = engine::setLogSink([this](const std::string& line) { log_.push_back(line); });
         isGiveRewards = false;
     }
 
@@ -176,6 +171,8 @@ protected:
         if (recording_) {
             setGameHost(nullptr);
             engine::Engine::get().setJava(nullptr);
+        }
+        if (sinkSet_) {
             engine::setLogSink(previousSink_);
         }
         if (ads_ != nullptr) {
@@ -184,22 +181,21 @@ protected:
     }
 
     // The host class's public static methods as "class.name signature", natives or the others.
-    std::set<std::string> offered(const char* className, bool natives)
+    std::set<std::string> offered(const std::string& className, bool natives)
     {
-        jclass helper = env_->FindClass(HostMethods);
+        jclass helper = test::appClass(env_, HostMethods);
+        jclass host = test::appClass(env_, className);
+        EXPECT_TRUE(helper != nullptr && host != nullptr);
         jmethodID list = env_->GetStaticMethodID(helper, "publicStatics", "(Ljava/lang/Class;Z)[Ljava/lang/String;");
-        jclass host = env_->FindClass(className);
-        EXPECT_NE(host, nullptr) << className;
         auto lines = static_cast<jobjectArray>(
             env_->CallStaticObjectMethod(helper, list, host, natives ? JNI_TRUE : JNI_FALSE));
-        if (env_->ExceptionCheck() == JNI_TRUE) {
-            env_->ExceptionDescribe();
+        if (test::threw(env_)) {
             ADD_FAILURE() << "cannot list the methods of " << className;
         }
         std::set<std::string> methods;
         for (jsize i = 0; lines != nullptr && i < env_->GetArrayLength(lines); i++) {
             auto line = static_cast<jstring>(env_->GetObjectArrayElement(lines, i));
-            methods.insert(std::string(className) + "." + test::javaString(env_, line));
+            methods.insert(className + "." + test::javaString(env_, line));
             env_->DeleteLocalRef(line);
         }
         env_->DeleteLocalRef(lines);
@@ -218,6 +214,7 @@ protected:
 
 private:
     engine::LogSink previousSink_;
+    bool sinkSet_ = false;
 };
 
 class GameCallTest : public AndroidHostTest, public testing::WithParamInterface<GameCall> {};
@@ -228,7 +225,7 @@ TEST_P(GameCallTest, FindsItsJavaMethodAndIsQuietWithoutAnActivity)
     ASSERT_EQ(recording_->calls().size(), 1u);
     EXPECT_TRUE(recording_->calls()[0].found) << recording_->calls()[0].method;
     EXPECT_EQ(env_->ExceptionCheck(), JNI_FALSE);
-    EXPECT_EQ(log_, std::vector<std::string>{}) << "nothing found missing, nothing thrown";
+    EXPECT_EQ(log_, std::vector<std::string>{}) << "nothing missing at the start or now, nothing thrown";
     EXPECT_FALSE(isGiveRewards);
     figures.methodsChecked.insert(recording_->calls()[0].method);
 }
@@ -251,31 +248,69 @@ TEST_F(AndroidHostTest, TheHostClassesOfferExactlyTheMethodsTheGameCalls)
     figures.methodsChecked.insert(called.begin(), called.end());
 }
 
-TEST_F(AndroidHostTest, TheHostDeclaresExactlyTheNativesTheGameAnswers)
+TEST_F(AndroidHostTest, TheHostDeclaresExactlyTheNativesTheBridgeRegisters)
 {
-    std::set<std::string> answered;
-    for (const Callback& callback : Callbacks) {
-        answered.insert(std::string(JavaHost::AdsClass) + "." + callback.name + " ()V");
+    std::vector<engine::JavaHostClass> classes = JavaHost::javaClasses();
+    ASSERT_EQ(classes.size(), 2u) << "the two host classes";
+    for (const engine::JavaHostClass& host : classes) {
+        std::set<std::string> registered;
+        for (const engine::JavaNative& native : host.natives) {
+            registered.insert(host.name + "." + native.name + " " + native.signature);
+        }
+        EXPECT_EQ(offered(host.name, true), registered);
     }
-    EXPECT_EQ(offered(JavaHost::AdsClass, true), answered);
-    EXPECT_EQ(offered(JavaHost::MainClass, true), std::set<std::string>{});
 }
 
 class CallbackTest : public AndroidHostTest, public testing::WithParamInterface<Callback> {};
 
 TEST_P(CallbackTest, JavaReachesTheGame)
 {
-    jmethodID method = env_->GetStaticMethodID(ads_, GetParam().name.c_str(), "()V");
-    ASSERT_NE(method, nullptr);
-    env_->CallStaticVoidMethod(ads_, method);
-    if (env_->ExceptionCheck() == JNI_TRUE) {
-        env_->ExceptionDescribe();
-        FAIL() << GetParam().name << " threw (not linked to the game?)";
-    }
+    EXPECT_TRUE(test::callStatic(env_, ads_, GetParam().name)) << "not registered?";
     EXPECT_EQ(isGiveRewards.load(), GetParam().grantsReward);
     figures.callbacksReached.insert(GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Callbacks, CallbackTest, testing::ValuesIn(Callbacks), NamedCase());
+
+TEST_F(AndroidHostTest, TheHostClassesAreOutOfReachOfALookUpOnAThreadOfItsOwn)
+{
+    // What a thread that the bridge attaches would find: the system's classes only.
+    jclass found = env_->FindClass(JavaHost::AdsClass);
+    env_->ExceptionClear();
+    EXPECT_EQ(found, nullptr);
+}
+
+TEST_F(AndroidHostTest, GameCallsFromAnotherThreadReachTheHostClasses)
+{
+    std::thread frameThread([] {
+        for (const GameCall& game : GameCalls) {
+            game.call();
+        }
+    });
+    frameThread.join();
+    ASSERT_EQ(recording_->calls().size(), GameCalls.size());
+    for (const RecordingBridge::Call& call : recording_->calls()) {
+        EXPECT_TRUE(call.found) << call.method;
+    }
+    EXPECT_EQ(log_, std::vector<std::string>{});
+}
+
+TEST_F(AndroidHostTest, ALibraryLinkedLikeThePhonesAnswersTheCallBacks)
+{
+    void* library = dlopen(GB_ANDROID_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    auto start = reinterpret_cast<void (*)(JNIEnv*)>(dlsym(library, "gb_library_start"));
+    auto stop = reinterpret_cast<void (*)()>(dlsym(library, "gb_library_stop"));
+    auto rewardWaiting = reinterpret_cast<bool (*)()>(dlsym(library, "gb_library_reward_waiting"));
+    ASSERT_TRUE(start && stop && rewardWaiting);
+    test::enterFromJava(env_, AppEntry, [start](JNIEnv* entered) { start(entered); });
+    EXPECT_TRUE(test::callStatic(env_, ads_, "RewardNotAvailable"));
+    EXPECT_FALSE(rewardWaiting());
+    EXPECT_TRUE(test::callStatic(env_, ads_, "GiveRewards"));
+    EXPECT_TRUE(rewardWaiting());
+    EXPECT_FALSE(isGiveRewards) << "the library's game is the one reached, not this program's";
+    stop();
+    // The library stays loaded: its natives stay registered until the next bridge starts.
+}
 
 } // namespace

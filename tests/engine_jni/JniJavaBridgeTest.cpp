@@ -40,6 +40,7 @@ protected:
         ASSERT_NE(host_, nullptr);
         env_->SetStaticIntField(host_, field("plainCalls", "I"), 0);
         env_->SetStaticObjectField(host_, field("lastText", "Ljava/lang/String;"), nullptr);
+        env_->UnregisterNatives(host_); // each test registers what it needs
         previous_ = engine::setLogSink([this](const std::string& line) { log_.push_back(line); });
     }
     void TearDown() override
@@ -174,6 +175,54 @@ TEST_F(JniJavaBridgeTest, JavaReachesARegisteredNative)
     EXPECT_TRUE(bridge.callStaticVoid(Host, "echoToNative", "(Ljava/lang/String;)V", "reward"));
     EXPECT_EQ(nativeReports, std::vector<std::string>{"echo:reward"});
 }
+
+const engine::JavaNative ReportToNative{"reportToNative", "(Ljava/lang/String;)V",
+                                        reinterpret_cast<void*>(&reportToNative)};
+
+TEST_F(JniJavaBridgeTest, AHostClassResolvedAtTheStartGetsItsNativesAndServesEveryThread)
+{
+    engine::JniJavaBridge bridge(vm_, env_, {{Host, {ReportToNative}}});
+    nativeReports.clear();
+    EXPECT_TRUE(bridge.callStaticVoid(Host, "echoToNative", "(Ljava/lang/String;)V", "reward"));
+    EXPECT_EQ(nativeReports, std::vector<std::string>{"echo:reward"});
+    bool called = false;
+    std::thread caller([&] { called = bridge.callStaticVoid(Host, "ping", "()V"); });
+    caller.join();
+    EXPECT_TRUE(called);
+    EXPECT_EQ(plainCalls(), 1);
+    EXPECT_TRUE(log_.empty());
+}
+
+struct StartFault {
+    std::string name;
+    std::vector<engine::JavaHostClass> hostClasses;
+    std::string logged;
+};
+
+class JniStartFaultTest : public JniJavaBridgeTest, public testing::WithParamInterface<StartFault> {};
+
+TEST_P(JniStartFaultTest, IsLoggedOnceAndTheRestStillWorks)
+{
+    engine::JniJavaBridge bridge(vm_, env_, GetParam().hostClasses);
+    EXPECT_EQ(env_->ExceptionCheck(), JNI_FALSE);
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find(GetParam().logged), std::string::npos) << log_[0];
+    EXPECT_TRUE(bridge.callStaticVoid(Host, "ping", "()V"));
+    EXPECT_EQ(plainCalls(), 1);
+    EXPECT_EQ(log_.size(), 1u);
+}
+
+const engine::JavaNative Unanswered{"noSuchNative", "()V", reinterpret_cast<void*>(&reportToNative)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, JniStartFaultTest,
+    testing::Values(
+        StartFault{"MissingClass", {{"org/glimmerbox/jnitest/Nobody", {}}, {Host, {}}}, "org/glimmerbox/jnitest/Nobody"},
+        StartFault{"ClassGivenTwice", {{Host, {}}, {Host, {}}}, "twice"},
+        StartFault{"NativeNotDeclared", {{Host, {Unanswered, ReportToNative}}}, "HostStandIn.noSuchNative()V"},
+        StartFault{"NativeOfAnotherSignature", {{Host, {{"reportToNative", "()V", ReportToNative.function}}}},
+                   "reportToNative()V"}),
+    NamedCase());
 
 TEST_F(JniJavaBridgeTest, AnotherThreadIsAttachedForTheCallAndDetachedAfter)
 {
