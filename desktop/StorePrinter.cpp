@@ -6,16 +6,17 @@
 
 namespace {
 
-std::string formatValue(const engine::Store::Entry& entry)
+// The value as the game reads it, through the store's own conversions.
+std::string formatValue(const engine::Store& store, const engine::Store::Entry& entry)
 {
     switch (entry.type) {
-    case engine::Store::Type::Bool: return entry.value != 0 ? "bool true" : "bool false";
-    case engine::Store::Type::Int: return "int " + std::to_string(static_cast<long long>(entry.value));
+    case engine::Store::Type::Bool: return store.getBool(entry.key) ? "bool true" : "bool false";
+    case engine::Store::Type::Int: return "int " + std::to_string(store.getInt(entry.key));
     case engine::Store::Type::Float: break;
     }
     // Floats in their short form: 1, 0.3.
     char text[32];
-    std::snprintf(text, sizeof text, "float %g", static_cast<double>(static_cast<float>(entry.value)));
+    std::snprintf(text, sizeof text, "float %g", static_cast<double>(store.getFloat(entry.key)));
     return text;
 }
 
@@ -24,7 +25,7 @@ std::string formatValue(const engine::Store::Entry& entry)
 void printStore(const engine::Store& store, std::ostream& out)
 {
     for (const engine::Store::Entry& entry : store.entries()) {
-        out << entry.key << ' ' << formatValue(entry) << '\n';
+        out << entry.key << ' ' << formatValue(store, entry) << '\n';
     }
 }
 

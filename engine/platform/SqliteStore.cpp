@@ -1,19 +1,49 @@
-// SqliteStore: memory map of entries, loaded from and saved to SQLite with bound parameters.
+// SqliteStore: memory map of entries, saved to SQLite with bound parameters.
 #include "engine/platform/SqliteStore.h"
 
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/SaturatingCast.h"
 
 namespace engine {
+namespace {
 
-SqliteStore::SqliteStore(sqlite3* database, std::string path)
-    : database_(database), path_(std::move(path))
+// The damaged values named in the one log line; the rest are counted.
+constexpr std::size_t namedUnfitValues = 5;
+
+bool fitsItsType(const Store::Entry& entry)
 {
+    double v = entry.value;
+    switch (entry.type) {
+    case Store::Type::Bool: return v == 0.0 || v == 1.0;
+    case Store::Type::Int: return v == std::trunc(v) && v >= INT_MIN && v <= INT_MAX;
+    case Store::Type::Float: return !std::isnan(v) && v >= -FLT_MAX && v <= FLT_MAX;
+    }
+    return false;
+}
+
+} // namespace
+
+SqliteStore::SqliteStore(Entries entries, sqlite3* database, std::string path)
+    : database_(database), path_(std::move(path)), entries_(std::move(entries))
+{
+    reportUnfitValues();
+}
+
+SqliteStore::SqliteStore(Entries entries, Reopen reopen, std::string path)
+    : database_(nullptr), reopen_(std::move(reopen)), path_(std::move(path)), entries_(std::move(entries)),
+      saveFailureReported_(true)
+{
+    reportUnfitValues();
 }
 
 SqliteStore::~SqliteStore()
@@ -26,44 +56,27 @@ SqliteStore::~SqliteStore()
     }
 }
 
-bool SqliteStore::hasEntriesTable() const
+void SqliteStore::reportUnfitValues() const
 {
-    sqlite3_stmt* statement = nullptr;
-    bool found = sqlite3_prepare_v2(database_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'entries'",
-                                    -1, &statement, nullptr) == SQLITE_OK &&
-                 sqlite3_step(statement) == SQLITE_ROW;
-    sqlite3_finalize(statement);
-    return found;
-}
-
-bool SqliteStore::load(std::string& problem)
-{
-    // The table is made only when missing, so a read-only file with it still gives its values.
-    const char* schema = "CREATE TABLE entries ("
-                         "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value REAL NOT NULL)";
-    sqlite3_stmt* statement = nullptr;
-    if ((!hasEntriesTable() && sqlite3_exec(database_, schema, nullptr, nullptr, nullptr) != SQLITE_OK) ||
-        sqlite3_prepare_v2(database_, "SELECT key, type, value FROM entries", -1, &statement, nullptr) != SQLITE_OK) {
-        problem = sqlite3_errmsg(database_);
-        return false;
-    }
-    int result = SQLITE_ROW;
-    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-        const unsigned char* key = sqlite3_column_text(statement, 0);
-        int type = sqlite3_column_int(statement, 1);
-        if (key == nullptr || type < 0 || type > static_cast<int>(Type::Float)) {
-            problem = "a row with no key or an unknown value type";
-            sqlite3_finalize(statement);
-            return false;
+    std::string named;
+    std::size_t count = 0;
+    for (const auto& [key, entry] : entries_) {
+        if (fitsItsType(entry)) {
+            continue;
         }
-        Entry entry{reinterpret_cast<const char*>(key), static_cast<Type>(type), sqlite3_column_double(statement, 2)};
-        entries_[entry.key] = entry;
+        if (++count <= namedUnfitValues) {
+            char value[32];
+            std::snprintf(value, sizeof value, "%g", entry.value);
+            named += (named.empty() ? "" : ", ") + key + " " + value;
+        }
     }
-    if (result != SQLITE_DONE) {
-        problem = sqlite3_errmsg(database_);
+    if (count > namedUnfitValues) {
+        named += " and " + std::to_string(count - namedUnfitValues) + " more";
     }
-    sqlite3_finalize(statement);
-    return result == SQLITE_DONE;
+    if (count > 0) {
+        log("store: %s holds values that do not fit their type (%s); they read as the nearest that does",
+            path_.c_str(), named.c_str());
+    }
 }
 
 double SqliteStore::value(const std::string& key) const
@@ -74,7 +87,8 @@ double SqliteStore::value(const std::string& key) const
 
 bool SqliteStore::getBool(const std::string& key) const
 {
-    return value(key) != 0.0;
+    double v = value(key);
+    return v != 0.0 && !std::isnan(v);
 }
 
 int SqliteStore::getInt(const std::string& key) const
@@ -84,7 +98,8 @@ int SqliteStore::getInt(const std::string& key) const
 
 float SqliteStore::getFloat(const std::string& key) const
 {
-    return static_cast<float>(value(key));
+    double v = value(key);
+    return std::isnan(v) ? 0.0f : static_cast<float>(std::clamp<double>(v, -FLT_MAX, FLT_MAX));
 }
 
 void SqliteStore::set(const std::string& key, Type type, double value)
@@ -120,17 +135,32 @@ std::vector<Store::Entry> SqliteStore::entries() const
 
 void SqliteStore::flush()
 {
-    if (database_ == nullptr || unsaved_.empty()) {
+    if (unsaved_.empty() || (database_ == nullptr && !reopen_)) {
         return;
     }
     std::string problem;
+    if (database_ == nullptr) {
+        database_ = reopen_(problem);
+        if (database_ == nullptr) {
+            reportSaveFailure(problem);
+            return;
+        }
+        reopen_ = nullptr;
+    }
     if (save(problem)) {
         unsaved_.clear();
         saveFailureReported_ = false;
-    } else if (!saveFailureReported_) {
+    } else {
+        reportSaveFailure(problem);
+    }
+}
+
+void SqliteStore::reportSaveFailure(const std::string& problem)
+{
+    if (!saveFailureReported_) {
         saveFailureReported_ = true;
-        engine::log("store: cannot save %s: %s; progress is kept for this run and saved when possible",
-                    path_.c_str(), problem.c_str());
+        log("store: cannot save %s: %s; progress is kept for this run and saved when possible", path_.c_str(),
+            problem.c_str());
     }
 }
 

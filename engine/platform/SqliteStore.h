@@ -1,11 +1,15 @@
 // SqliteStore: the key-value store kept in memory and saved to one SQLite file on flush.
 //
 // Reads come from memory; writes change memory and are saved, all together in one transaction,
-// by flush(). A failed save (read-only folder, full disk) is reported once and retried at the next
-// flush. Without a database (Store::inMemory, or a file in use by another process) nothing is
-// saved. Frame thread only.
+// by flush(). How it saves is chosen when it is made: to an open database; never (memory only, or
+// a file another game holds); or, when the file could not be opened for writing (a full disk, a
+// read-only folder), by trying to open it again at each flush until that works. A failed save is
+// reported once and retried at the next flush. Values that do not fit their type (a damaged file)
+// are named in one log line when the store is made and read as the nearest value that fits.
+// Frame thread only.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -18,12 +22,20 @@ namespace engine {
 
 class SqliteStore : public Store {
 public:
-    // Takes over an open database (null: memory only).
-    SqliteStore(sqlite3* database, std::string path);
+    using Entries = std::map<std::string, Entry>;
+    // Opens the store file for writing; null, with what is wrong, when it cannot.
+    using Reopen = std::function<sqlite3*(std::string& problem)>;
+
+    // A store of `entries` that saves to `database` (taken over; null: never saved) at `path`.
+    SqliteStore(Entries entries, sqlite3* database, std::string path);
+    // A store of `entries` whose file could not be opened for writing (already reported): each
+    // flush opens it with `reopen` until that works, and saves then.
+    SqliteStore(Entries entries, Reopen reopen, std::string path);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
+    bool contains(const std::string& key) const override { return entries_.count(key) != 0; }
     bool getBool(const std::string& key) const override;
     int getInt(const std::string& key) const override;
     float getFloat(const std::string& key) const override;
@@ -33,22 +45,21 @@ public:
     void flush() override;
     std::vector<Entry> entries() const override;
 
-    // Reads every row of an open database into memory; false, with what is wrong, when the file
-    // is not a sound store.
-    bool load(std::string& problem);
     // Takes over the descriptor of the lock file, held (and released) with the store.
     void holdLock(int lockFd) { lockFd_ = lockFd; }
 
 private:
-    bool hasEntriesTable() const;
+    void reportUnfitValues() const;
     void set(const std::string& key, Type type, double value);
     double value(const std::string& key) const;
+    void reportSaveFailure(const std::string& problem);
     bool save(std::string& problem);
 
     sqlite3* database_;
+    Reopen reopen_;
     std::string path_;
     int lockFd_ = -1;
-    std::map<std::string, Entry> entries_;
+    Entries entries_;
     std::set<std::string> unsaved_;
     bool saveFailureReported_ = false;
 };

@@ -1,5 +1,6 @@
-// StoreFile: Store::open and Store::inMemory: the store file with its lock, integrity check and the
-// keeping aside of broken files.
+// StoreFile: Store::open and Store::inMemory: the store file with its lock, integrity check, the
+// keeping aside of broken files, and the saved progress shown read-only when the file cannot be
+// written.
 #include "engine/platform/Store.h"
 
 #include <fcntl.h>
@@ -15,30 +16,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/SqliteStore.h"
+#include "engine/platform/StoreSnapshot.h"
 
 namespace engine {
 namespace {
+
+constexpr int lockInUse = -2;
 
 bool folderIsWritable(const std::string& path)
 {
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     return ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
-}
-
-// The SQLite address that opens the file read-only, trusting that nothing changes it meanwhile.
-std::string unchangingUri(const std::string& path)
-{
-    std::string uri = "file:";
-    for (char c : std::filesystem::absolute(path).string()) {
-        if (c == '%' || c == '?' || c == '#') {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
-            uri += escaped;
-        } else {
-            uri += c;
-        }
-    }
-    return uri + "?immutable=1";
 }
 
 // Why a store file could not be opened: `damaged` when its content is at fault (then it is kept
@@ -57,6 +45,12 @@ bool isSystemFailure(int code)
     case SQLITE_LOCKED: case SQLITE_PERM: return true;
     default: return false;
     }
+}
+
+// What the last call on the database says went wrong.
+OpenProblem lastProblem(sqlite3* database)
+{
+    return {sqlite3_errmsg(database), !isSystemFailure(sqlite3_errcode(database))};
 }
 
 // Runs one check pragma; false, with what is wrong, when the file is damaged or cannot be read. A
@@ -78,36 +72,111 @@ bool passesCheck(sqlite3* database, const char* pragma, bool mayNotRun, OpenProb
     return ok;
 }
 
-// Opens the database and checks its pages, then its indexes against their tables (an index that
-// disagrees passes the first check but fails every later write), without changing the file; null
-// (database closed), with what is wrong, when it is damaged.
-sqlite3* openChecked(const std::string& path, OpenProblem& problem)
+bool hasEntriesTable(sqlite3* database)
 {
+    sqlite3_stmt* statement = nullptr;
+    bool found = sqlite3_prepare_v2(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'entries'",
+                                    -1, &statement, nullptr) == SQLITE_OK &&
+                 sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    return found;
+}
+
+// Reads every row; a database without the table has none. false, with what is wrong, when the
+// rows cannot be read or are not a store's.
+bool readEntries(sqlite3* database, SqliteStore::Entries& entries, OpenProblem& problem)
+{
+    if (!hasEntriesTable(database)) {
+        if (sqlite3_errcode(database) != SQLITE_OK) {
+            problem = lastProblem(database);
+            return false;
+        }
+        return true; // a new file: no rows yet
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database, "SELECT key, type, value FROM entries", -1, &statement, nullptr) != SQLITE_OK) {
+        problem = lastProblem(database);
+        return false;
+    }
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        const unsigned char* key = sqlite3_column_text(statement, 0);
+        int type = sqlite3_column_int(statement, 1);
+        if (key == nullptr || type < 0 || type > static_cast<int>(Store::Type::Float)) {
+            problem = {"a row with no key or an unknown value type", true};
+            sqlite3_finalize(statement);
+            return false;
+        }
+        Store::Entry entry{reinterpret_cast<const char*>(key), static_cast<Store::Type>(type),
+                           sqlite3_column_double(statement, 2)};
+        entries[entry.key] = entry;
+    }
+    if (result != SQLITE_DONE) {
+        problem = lastProblem(database);
+    }
+    sqlite3_finalize(statement);
+    return result == SQLITE_DONE;
+}
+
+// Opens the file for writing: checks its pages, then its indexes against their tables (an index
+// that disagrees passes the first check but fails every later write), reads its rows, and only then
+// makes the table if it is missing and switches to the write-ahead log, so a broken file is kept
+// aside unchanged. Null (database closed), with what is wrong, when it cannot be written or is
+// damaged.
+sqlite3* openForWriting(const std::string& path, SqliteStore::Entries& entries, OpenProblem& problem)
+{
+    // The log's shared-memory file must be made beside the store.
+    if (!folderIsWritable(path)) {
+        problem = {"a read-only folder", false};
+        return nullptr;
+    }
     sqlite3* database = nullptr;
-    // A folder the game cannot write to cannot hold the log's shared-memory file either: the file
-    // is then read as unchanging, so its values are still there (and every flush reports failure).
-    bool writable = folderIsWritable(path);
-    std::string name = writable ? path : unchangingUri(path);
-    int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-    if (sqlite3_open_v2(name.c_str(), &database, flags, nullptr) != SQLITE_OK) {
-        problem.what = database ? sqlite3_errmsg(database) : "cannot open";
+    if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        problem = database ? lastProblem(database) : OpenProblem{"cannot open", false};
         sqlite3_close(database);
         return nullptr;
     }
     sqlite3_busy_timeout(database, 2000);
-    if (!passesCheck(database, "PRAGMA quick_check", false, problem) ||
-        !passesCheck(database, "PRAGMA integrity_check", true, problem)) {
-        sqlite3_close(database);
-        return nullptr;
-    }
+    const char* schema = "CREATE TABLE entries ("
+                         "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value REAL NOT NULL)";
+    bool ok = passesCheck(database, "PRAGMA quick_check", false, problem) &&
+              passesCheck(database, "PRAGMA integrity_check", true, problem);
     // A file the system lets us write that SQLite still opens read-only has a header that forbids
     // writing (a newer or damaged format version): every save would fail.
-    if (writable && sqlite3_db_readonly(database, "main") == 1 && ::access(path.c_str(), W_OK) == 0) {
+    if (ok && sqlite3_db_readonly(database, "main") == 1 && ::access(path.c_str(), W_OK) == 0) {
         problem = {"its format version cannot be written", true};
+        ok = false;
+    }
+    ok = ok && readEntries(database, entries, problem);
+    if (ok && !hasEntriesTable(database) && sqlite3_exec(database, schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        problem = lastProblem(database);
+        ok = false;
+    }
+    if (!ok) {
         sqlite3_close(database);
         return nullptr;
     }
+    // Each committed flush is on disk before flush returns; either journal makes it all-or-nothing.
+    sqlite3_exec(database, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(database, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     return database;
+}
+
+// The committed rows of the file and its log, read without changing either; false, with what is
+// wrong, when they cannot be read or are damaged.
+bool readSnapshot(const std::string& path, SqliteStore::Entries& entries, std::string& problem)
+{
+    sqlite3* memory = openSnapshot(path, problem);
+    if (memory == nullptr) {
+        return false;
+    }
+    OpenProblem check;
+    bool ok = passesCheck(memory, "PRAGMA quick_check", false, check) && readEntries(memory, entries, check);
+    if (!ok) {
+        problem = check.what;
+    }
+    sqlite3_close(memory);
+    return ok;
 }
 
 // A name beside the file that no earlier kept-aside copy has: store.sqlite.corrupt-20261222-221530.
@@ -124,25 +193,26 @@ std::string asideName(const std::string& path)
     return name;
 }
 
-// The store of the file with every row read; null, with what is wrong, when it is not a sound store.
-std::unique_ptr<SqliteStore> openStore(const std::string& path, OpenProblem& problem)
+// Moves a broken file (and the journals that belong with it) aside; false, with one log line, when
+// it cannot be moved.
+bool keepAside(const std::string& path, const std::string& problem)
 {
-    sqlite3* database = openChecked(path, problem);
-    if (database == nullptr) {
-        return nullptr;
+    std::string aside = asideName(path);
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        log("store: %s is unreadable (%s) and cannot be moved aside (%s); progress is not saved", path.c_str(),
+            problem.c_str(), error.message().c_str());
+        return false;
     }
-    auto store = std::make_unique<SqliteStore>(database, path);
-    if (!store->load(problem.what)) {
-        problem.damaged = true;
-        return nullptr; // closes the database
+    for (const char* companion : {"-journal", "-wal", "-shm"}) {
+        if (std::filesystem::exists(path + companion)) {
+            std::filesystem::rename(path + companion, aside + companion, error);
+        }
     }
-    // Only a sound store is switched to its journal, so a broken file is kept aside unchanged.
-    // Each committed flush is on disk before flush returns; either journal makes it all-or-nothing.
-    // A file that cannot take the write-ahead log (a read-only folder) keeps its rollback journal:
-    // its values are still read, and a failing flush is reported then.
-    sqlite3_exec(database, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    sqlite3_exec(database, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    return store;
+    log("store: %s is unreadable (%s); kept it as %s and started an empty store", path.c_str(), problem.c_str(),
+        aside.c_str());
+    return true;
 }
 
 void closeLock(int lock)
@@ -152,6 +222,8 @@ void closeLock(int lock)
     }
 }
 
+// The lock file beside the store, held while the game runs: its descriptor, lockInUse when another
+// running game holds it, -1 when it cannot be made.
 int lockBeside(const std::string& path)
 {
     std::string lockPath = path + ".lock";
@@ -161,51 +233,72 @@ int lockBeside(const std::string& path)
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
-        return -2;
+        return lockInUse;
     }
     return fd;
+}
+
+// The saved progress of a file that cannot be written (`why`), shown read-only. Only a store that
+// holds the lock opens the file again later to save: without it, another game may have changed the
+// file since it was read, and saving would put older progress over newer.
+std::unique_ptr<Store> readOnlyStore(const std::string& path, const std::string& why, int lock)
+{
+    SqliteStore::Entries entries;
+    std::string unreadable;
+    if (!readSnapshot(path, entries, unreadable)) {
+        log("store: %s %s and cannot be read (%s); progress is not saved", path.c_str(), why.c_str(),
+            unreadable.c_str());
+        closeLock(lock);
+        return Store::inMemory();
+    }
+    if (lock < 0) {
+        log("store: %s %s; showing its saved progress, but this run's progress is not saved", path.c_str(),
+            why.c_str());
+        return std::make_unique<SqliteStore>(std::move(entries), nullptr, path);
+    }
+    log("store: %s %s; showing its saved progress, and saving again once the file can be written", path.c_str(),
+        why.c_str());
+    auto reopen = [path](std::string& problem) {
+        SqliteStore::Entries onDisk;
+        OpenProblem open;
+        sqlite3* database = openForWriting(path, onDisk, open);
+        problem = open.what;
+        return database;
+    };
+    auto store = std::make_unique<SqliteStore>(std::move(entries), reopen, path);
+    store->holdLock(lock);
+    return store;
 }
 
 } // namespace
 
 std::unique_ptr<Store> Store::inMemory()
 {
-    return std::make_unique<SqliteStore>(nullptr, "");
+    return std::make_unique<SqliteStore>(SqliteStore::Entries{}, nullptr, "");
 }
 
 std::unique_ptr<Store> Store::open(const std::string& path)
 {
     int lock = lockBeside(path);
-    if (lock == -2) {
-        engine::log("store: %s is in use by another running game; this run's progress is not saved", path.c_str());
-        return inMemory();
+    if (lock == lockInUse) {
+        return readOnlyStore(path, "is in use by another running game", -1);
     }
     OpenProblem problem;
-    std::unique_ptr<SqliteStore> store = openStore(path, problem);
-    if (store == nullptr && problem.damaged && std::filesystem::exists(path)) {
-        std::string aside = asideName(path);
-        std::error_code error;
-        std::filesystem::rename(path, aside, error);
-        if (error) {
-            engine::log("store: %s is unreadable (%s) and cannot be moved aside (%s); progress is not saved",
-                        path.c_str(), problem.what.c_str(), error.message().c_str());
+    SqliteStore::Entries entries;
+    sqlite3* database = openForWriting(path, entries, problem);
+    if (database == nullptr && problem.damaged && std::filesystem::exists(path)) {
+        if (!keepAside(path, problem.what)) {
             closeLock(lock);
             return inMemory();
         }
-        for (const char* companion : {"-journal", "-wal", "-shm"}) { // they belong with the broken file
-            if (std::filesystem::exists(path + companion)) {
-                std::filesystem::rename(path + companion, aside + companion, error);
-            }
-        }
-        engine::log("store: %s is unreadable (%s); kept it as %s and started an empty store", path.c_str(),
-                    problem.what.c_str(), aside.c_str());
-        store = openStore(path, problem);
+        entries.clear();
+        database = openForWriting(path, entries, problem);
     }
-    if (store == nullptr) {
-        engine::log("store: cannot open %s (%s); progress is not saved", path.c_str(), problem.what.c_str());
-        closeLock(lock);
-        return inMemory();
+    if (database == nullptr) {
+        // The system failed (or the folder is read-only): the file may be sound and is left as it is.
+        return readOnlyStore(path, "cannot be written (" + problem.what + ")", lock);
     }
+    auto store = std::make_unique<SqliteStore>(std::move(entries), database, path);
     store->holdLock(lock);
     return store;
 }

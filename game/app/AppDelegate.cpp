@@ -12,6 +12,7 @@
 #include "engine/platform/Store.h"
 #include "game/app/GameState.h"
 #include "game/app/Progress.h"
+#include "game/app/SavedRanges.h"
 #include "game/app/SplashScreen.h"
 #include "game/toolkit/LabelFonts.h"
 #include "game/toolkit/VxMultiLanguage.h"
@@ -37,7 +38,7 @@ int detectLanguage(const std::string& deviceCode)
 void chooseLanguage(engine::Store& store)
 {
     if (store.getBool("isGameLaunchFirstTime")) {
-        CurrentLanguage = store.getInt("CurrentLanguage");
+        CurrentLanguage = readSaved(store, "CurrentLanguage");
         return;
     }
     CurrentLanguage = detectLanguage(engine::Engine::get().languageCode());
@@ -93,6 +94,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     director.setContentScaleFactor(1.0f);
     engine::Size window = director.getViewSize();
 
+    reportSavedValuesOutOfRange(store);
     chooseLanguage(store);
     chooseDesignSize(director, window);
     director.setDepthTest(false);

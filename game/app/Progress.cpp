@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Store.h"
+#include "game/app/SavedRanges.h"
 
 namespace {
 
@@ -26,44 +27,50 @@ std::string starKey(int level)
     return std::to_string(level) + "LevelStar";
 }
 
-// Writes `value` under `key` only when it raises the stored value.
+// Writes `value` under `key` only when it raises the stored value; the caller flushes.
 void raiseInt(const std::string& key, int value)
 {
-    if (store().getInt(key) >= value) {
-        return;
+    if (readSaved(store(), key) < value) {
+        store().setInt(key, value);
     }
-    store().setInt(key, value);
-    store().flush();
+}
+
+// The caller flushes.
+void addCoins(int amount)
+{
+    // Summed wide and kept within int: a balance at the edge (a hand-edited store) stays there.
+    long long total = static_cast<long long>(store().getInt(totalCoinsKey)) + amount;
+    store().setInt(totalCoinsKey, static_cast<int>(std::clamp<long long>(total, std::numeric_limits<int>::min(),
+                                                                          std::numeric_limits<int>::max())));
 }
 
 } // namespace
 
 int getReachLevel()
 {
-    return store().getInt(reachLevelKey);
+    return readSaved(store(), reachLevelKey);
 }
 
 void setReachLevel(int level)
 {
     raiseInt(reachLevelKey, level);
+    store().flush();
 }
 
 int getNumberOfStar(int level)
 {
-    return store().getInt(starKey(level));
+    return readSaved(store(), starKey(level));
 }
 
 void setNumberOfStar(int level, int stars)
 {
     raiseInt(starKey(level), stars);
+    store().flush();
 }
 
 void IncCoins(int amount)
 {
-    // Summed wide and kept within int: a balance at the edge (a hand-edited store) stays there.
-    long long total = static_cast<long long>(store().getInt(totalCoinsKey)) + amount;
-    store().setInt(totalCoinsKey, static_cast<int>(std::clamp<long long>(total, std::numeric_limits<int>::min(),
-                                                                          std::numeric_limits<int>::max())));
+    addCoins(amount);
     store().flush();
 }
 
@@ -77,11 +84,14 @@ void InitConfig()
     if (store().getBool(isInitKey)) {
         return;
     }
-    setReachLevel(1);
+    // One flush for all of it: a process killed on the way leaves either no first launch or the whole
+    // of it, never the coins without the mark that they were given (the next launch would give them
+    // again).
+    raiseInt(reachLevelKey, 1);
     for (int level = 1; level <= defaultStarLevels; ++level) {
-        setNumberOfStar(level, 0);
+        raiseInt(starKey(level), 0);
     }
-    IncCoins(100);
+    addCoins(100);
     store().setBool(isInitKey, true);
     store().flush();
 }

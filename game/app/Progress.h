@@ -1,6 +1,7 @@
 // The player's saved progress: reached level, best stars per level and coins, read from and written
 // to the engine's store on every call (nothing is cached). Progress only moves forward, and every
-// write is flushed at once so that a killed process loses nothing.
+// write is flushed at once so that a killed process loses nothing. Reads stay within each value's
+// meaning (SavedRanges) whatever a damaged store holds.
 #pragma once
 
 // "ReachLevel": the highest level the player may open.
@@ -17,5 +18,6 @@ void setNumberOfStar(int level, int stars);
 void IncCoins(int amount);
 int getCoins();
 
-// Writes the progress defaults once per store (level 1 reached, 100 coins), marked by "IsInit".
+// Writes the progress defaults once per store (level 1 reached, 100 coins), marked by "IsInit",
+// all in one flush.
 void InitConfig();

@@ -14,9 +14,11 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "FileSizeLimit.h"
 #include "NamedCase.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Store.h"
@@ -152,19 +154,25 @@ TEST_F(StoreTest, CorruptFileIsKeptAsideAndReported)
     EXPECT_EQ(engine::Store::open(path)->getInt("ReachLevel"), 2);
 }
 
-TEST_F(StoreTest, SecondInstanceRunsOnMemory)
+TEST_F(StoreTest, ASecondGameShowsTheSavedProgressAndNeverSaves)
 {
     auto first = engine::Store::open(path);
+    first->setInt("ReachLevel", 6);
+    first->flush();
     auto second = engine::Store::open(path);
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(log[0].find("in use"), std::string::npos);
+    EXPECT_NE(log[0].find("in use"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("not saved"), std::string::npos) << log[0];
+    EXPECT_EQ(second->getInt("ReachLevel"), 6) << "the progress the first game saved, still in its log";
     second->setInt("ReachLevel", 9);
     second->flush();
     first->setInt("ReachLevel", 4);
     first->flush();
     first.reset();
+    second->flush();
     second.reset();
     EXPECT_EQ(engine::Store::open(path)->getInt("ReachLevel"), 4);
+    EXPECT_EQ(log.size(), 1u);
 }
 
 TEST_F(StoreTest, UnwritableFolderKeepsValuesInMemory)
@@ -204,15 +212,52 @@ TEST_F(StoreTest, UnwritableFolderKeepsValuesInMemory)
     EXPECT_EQ(log.size(), 1u);
 }
 
-TEST_F(StoreTest, SavedProgressStaysReadableInAReadOnlyFolder)
+// A game killed after its last flush: the progress is in the write-ahead log, not yet in the file.
+void saveAndCrash(const std::string& path, int reachLevel)
 {
-    {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
         auto store = engine::Store::open(path);
-        store->setInt("ReachLevel", 7);
+        store->setInt("ReachLevel", reachLevel);
+        store->setFloat("adScaleRation", 1.0f);
         store->flush();
+        ::kill(::getpid(), SIGKILL);
     }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_GT(fs::file_size(path + "-wal"), 0u);
+}
+
+// A store file left with ReachLevel 7 and adScaleRation 1.
+struct SavedStoreCase {
+    std::string name;
+    void (*save)(const std::string& path);
+};
+
+const SavedStoreCase savedStores[] = {
+    {"AfterACrash", [](const std::string& path) { saveAndCrash(path, 7); }},
+    {"AfterACleanEnd",
+     [](const std::string& path) {
+         auto store = engine::Store::open(path);
+         store->setInt("ReachLevel", 7);
+         store->setFloat("adScaleRation", 1.0f);
+         store->flush();
+     }},
+};
+
+class StoreReadOnlyFolderTest : public StoreTest, public testing::WithParamInterface<SavedStoreCase> {};
+
+// A read-only folder: the saved progress is shown, also what is still in the log after a crash,
+// and one line says that nothing of this run is saved.
+TEST_P(StoreReadOnlyFolderTest, ShowsTheSavedProgressAndSaysOnceThatNothingIsSaved)
+{
+    GetParam().save(path);
     fs::remove(path + ".lock");
-    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    for (const fs::path& file : filesStartingWith("store.sqlite")) {
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                              fs::perms::others_exec);
     pid_t child = ::fork();
@@ -225,21 +270,78 @@ TEST_F(StoreTest, SavedProgressStaysReadableInAReadOnlyFolder)
         std::vector<std::string> lines;
         engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
         auto store = engine::Store::open(path);
-        if (store->getInt("ReachLevel") != 7) {
+        if (store->getInt("ReachLevel") != 7 || store->getFloat("adScaleRation") != 1.0f) {
             ::_exit(11);
         }
         store->setInt("ReachLevel", 8);
         store->flush();
         store->flush();
-        bool reported = lines.size() == 1 && lines[0].find("cannot save") != std::string::npos;
+        bool reported = lines.size() == 1 && lines[0].find("cannot be written") != std::string::npos &&
+                        lines[0].find("not saved") != std::string::npos;
         ::_exit(store->getInt("ReachLevel") == 8 && reported ? 0 : 12);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: cannot become an ordinary user, 11: saved value unreadable, "
-                                         "12: the failed save not reported once";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: cannot become an ordinary user, 11: the saved progress not shown, "
+                                         "12: not one line saying that nothing is saved";
     EXPECT_TRUE(filesStartingWith("store.sqlite.corrupt-").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, StoreReadOnlyFolderTest, testing::ValuesIn(savedStores), NamedCase());
+
+class StoreFullDiskTest : public StoreTest, public testing::WithParamInterface<SavedStoreCase> {};
+
+// A full disk at open: the saved progress is shown, one line says it cannot be saved for now, the
+// file is left alone, and the first flush after the disk has room again saves.
+TEST_P(StoreFullDiskTest, ShowsTheSavedProgressAndSavesOnceThereIsRoom)
+{
+    GetParam().save(path);
+    std::unique_ptr<engine::Store> store;
+    {
+        test::FileSizeLimit fullDisk(1024);
+        store = engine::Store::open(path);
+        EXPECT_EQ(store->getInt("ReachLevel"), 7);
+        store->setInt("ReachLevel", 8);
+        store->flush();
+        EXPECT_EQ(store->getInt("ReachLevel"), 8);
+    }
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("cannot be written"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("saving again"), std::string::npos) << log[0];
+    EXPECT_TRUE(filesStartingWith("store.sqlite.corrupt-").empty());
+
+    store->setInt("TotalCoins", 140);
+    store->flush();
+    store.reset();
+    auto reopened = engine::Store::open(path);
+    EXPECT_EQ(reopened->getInt("ReachLevel"), 8);
+    EXPECT_EQ(reopened->getInt("TotalCoins"), 140);
+    EXPECT_EQ(reopened->getFloat("adScaleRation"), 1.0f);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, StoreFullDiskTest, testing::ValuesIn(savedStores), NamedCase());
+
+TEST_F(StoreTest, ValuesThatDoNotFitTheirTypeReadAsTheNearestThatDoesWithOneLine)
+{
+    runSql(path, "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value REAL NOT NULL);"
+                 "INSERT INTO entries VALUES ('TotalCoins', 1, 1e308), ('Debt', 1, -1e308), ('ReachLevel', 1, 2.5),"
+                 "('adScaleRation', 2, 1e300), ('IsInit', 0, 7), ('7LevelStar', 1, 3)");
+    auto store = engine::Store::open(path);
+    ASSERT_EQ(log.size(), 1u);
+    for (const char* key : {"TotalCoins", "Debt", "ReachLevel", "adScaleRation", "IsInit"}) {
+        EXPECT_NE(log[0].find(key), std::string::npos) << key << " in " << log[0];
+    }
+    EXPECT_EQ(log[0].find("7LevelStar"), std::string::npos) << log[0];
+    EXPECT_EQ(store->getInt("TotalCoins"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store->getInt("Debt"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store->getInt("ReachLevel"), 2);
+    EXPECT_EQ(store->getFloat("adScaleRation"), std::numeric_limits<float>::max());
+    EXPECT_TRUE(store->getBool("IsInit"));
+    EXPECT_EQ(store->getInt("7LevelStar"), 3);
+    EXPECT_EQ(store->getInt("Missing"), 0);
+    EXPECT_TRUE(filesStartingWith("store.sqlite.corrupt-").empty()) << "a value out of range is no broken file";
 }
 
 struct BrokenFileCase {

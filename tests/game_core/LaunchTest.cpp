@@ -96,6 +96,29 @@ TEST(LaunchTest, LaterLaunchKeepsTheSavedLanguageAndOnlyRewritesTheAdScale)
     EXPECT_EQ(entriesBesidesAdScale(second.store()), before);
 }
 
+TEST(LaunchTest, ALaunchOnADamagedStoreReadsEachValueInItsRangeAndSaysSoOnce)
+{
+    test::TempFolder folder;
+    std::string path = folder.file("store.sqlite");
+    {
+        test::GameHarness first({.storePath = path});
+        first.store().setInt("CurrentLanguage", 42);
+        first.store().setInt("2LevelStar", 11);
+        first.store().flush();
+    }
+    test::GameHarness second({.storePath = path});
+    EXPECT_EQ(CurrentLanguage, 10);
+    std::vector<std::string> lines;
+    for (const std::string& line : second.logLines()) {
+        if (line.find("out of their range") != std::string::npos) {
+            lines.push_back(line);
+        }
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("CurrentLanguage 42"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("2LevelStar 11"), std::string::npos) << lines[0];
+}
+
 struct OrientationCase {
     std::string name;
     engine::Size view;

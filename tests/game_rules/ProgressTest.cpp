@@ -7,7 +7,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Store.h"
+#include "engine/core/Log.h"
 #include "game/app/Progress.h"
+#include "game/app/SavedRanges.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ namespace {
 class FlushWatchingStore : public engine::Store
 {
 public:
+    bool contains(const std::string& key) const override { return store_->contains(key); }
     bool getBool(const std::string& key) const override { return store_->getBool(key); }
     int getInt(const std::string& key) const override { return store_->getInt(key); }
     float getFloat(const std::string& key) const override { return store_->getFloat(key); }
@@ -107,6 +110,63 @@ TEST_F(Progress, InitConfigWritesTheDefaultsOnce)
     EXPECT_EQ(getReachLevel(), 9);
     EXPECT_EQ(getCoins(), 105);
     EXPECT_EQ(store_.entries().size(), 3u);
+}
+
+TEST_F(Progress, ADamagedStoreReadsWithinEachValuesMeaningAndSaysSoOnce)
+{
+    struct Damage {
+        const char* key;
+        int stored;
+        int read;
+    };
+    const Damage damage[] = {
+        {"3LevelStar", 11, 3}, {"5LevelStar", -2, 0}, {"ReachLevel", 0, 1}, {"CurrentLanguage", 99, 10},
+    };
+    for (const Damage& d : damage) {
+        store_.setInt(d.key, d.stored);
+    }
+    store_.setInt("4LevelStar", 2);
+    store_.setInt("TotalCoins", -7);
+    store_.flush();
+    std::vector<std::string> lines;
+    engine::LogSink previous = engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    reportSavedValuesOutOfRange(store_);
+    engine::setLogSink(previous);
+
+    for (const Damage& d : damage) {
+        EXPECT_EQ(readSaved(store_, d.key), d.read) << d.key;
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(std::string(d.key) + " " + std::to_string(d.stored)), std::string::npos) << lines[0];
+    }
+    EXPECT_EQ(getNumberOfStar(3), 3);
+    EXPECT_EQ(getNumberOfStar(5), 0);
+    EXPECT_EQ(getNumberOfStar(4), 2);
+    EXPECT_EQ(getReachLevel(), 1);
+    EXPECT_EQ(getCoins(), -7) << "coins have no range beyond int";
+    EXPECT_EQ(lines[0].find("4LevelStar"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("TotalCoins"), std::string::npos) << lines[0];
+
+    setNumberOfStar(3, 3);
+    EXPECT_EQ(store_.getInt("3LevelStar"), 11) << "nothing is written back by reading";
+    setReachLevel(2);
+    EXPECT_EQ(getReachLevel(), 2);
+}
+
+TEST_F(Progress, MissingKeysStillReadAsZeroAndASoundStoreSaysNothing)
+{
+    EXPECT_EQ(getReachLevel(), 0);
+    EXPECT_EQ(getNumberOfStar(48), 0);
+    EXPECT_EQ(readSaved(store_, "CurrentLanguage"), 0);
+    InitConfig();
+    setNumberOfStar(48, 3);
+    setReachLevel(49);
+    std::vector<std::string> lines;
+    engine::LogSink previous = engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    reportSavedValuesOutOfRange(store_);
+    engine::setLogSink(previous);
+    EXPECT_TRUE(lines.empty()) << lines.front();
+    EXPECT_EQ(getReachLevel(), 49);
+    EXPECT_EQ(getNumberOfStar(48), 3);
 }
 
 } // namespace

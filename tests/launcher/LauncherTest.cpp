@@ -8,10 +8,12 @@
 #include <filesystem>
 
 #include <SDL_image.h>
+#include <sqlite3.h>
 
 #include "ChildProcess.h"
 #include "GameHarness.h"
 #include "NamedCase.h"
+#include "engine/platform/Store.h"
 #include "game/app/Settings.h"
 
 namespace {
@@ -116,6 +118,32 @@ TEST_F(LauncherTest, FirstLaunchStoreIsPrintedSortedAfterTheRun)
     EXPECT_EQ(printed.exitCode, 0) << printed.err;
     EXPECT_EQ(printed.out, expected);
     EXPECT_EQ(printed.err.find("Portrait"), std::string::npos) << "the game did not run";
+}
+
+// Runs SQL on the data folder's store file, as another program (or damage) would leave it.
+void runSqlOnStore(const std::string& dataDir, const std::string& sql)
+{
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((dataDir + "/store.sqlite").c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(database);
+}
+
+TEST_F(LauncherTest, PrintedStoreIsWhatTheGameReadsEvenWhileAnotherGameHoldsIt)
+{
+    runSqlOnStore(data_.path(), "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+                                "value REAL NOT NULL); INSERT INTO entries VALUES ('ReachLevel', 1, 12), "
+                                "('TotalCoins', 1, 1e308), ('IsInit', 0, 1)");
+    const std::string expected = "IsInit bool true\nReachLevel int 12\nTotalCoins int 2147483647\n";
+    test::ChildResult alone = test::runChild(Launcher, {"--data-dir", data_.path(), "--print-store"});
+    EXPECT_EQ(alone.exitCode, 0) << alone.err;
+    EXPECT_EQ(alone.out, expected) << "the coins as the game reads them: saturated, not wrapped";
+
+    std::unique_ptr<engine::Store> otherGame = engine::Store::open(data_.path() + "/store.sqlite");
+    test::ChildResult held = test::runChild(Launcher, {"--data-dir", data_.path(), "--print-store"});
+    EXPECT_EQ(held.exitCode, 0) << held.err;
+    EXPECT_EQ(held.out, expected);
+    EXPECT_EQ(held.errLinesWith("in use by another running game").size(), 1u) << held.err;
 }
 
 TEST_F(LauncherTest, HeadlessRunLogsItsLaunchAndEndsWithTheScript)

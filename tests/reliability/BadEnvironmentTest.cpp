@@ -142,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                             ASSERT_EQ(aside.size(), 1u);
                             EXPECT_EQ(test::readFile(aside[0].string()), garbage);
                         }},
-        EnvironmentCase{"ReadOnlyFolderKeepsProgressReadable", makeReadOnly, "store: cannot save", 0, true,
+        EnvironmentCase{"ReadOnlyFolderKeepsProgressReadable", makeReadOnly,
+                        "cannot be written (a read-only folder); showing its saved progress", 0, true,
                         progressKept},
         EnvironmentCase{"DiskFullDuringFlush",
                         [](CaseFolders& setup) { setup.environment.fileSizeLimit = 32 * 1024; },
@@ -153,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                             setup.playOnce();
                             setup.environment.fileSizeLimit = 1024;
                         },
-                        "store: cannot open", 0, true, progressKept},
+                        "cannot be written (disk I/O error); showing its saved progress, and saving again", 0, true,
+                        progressKept},
         EnvironmentCase{"SecondGameOnTheSameFolder",
                         [](CaseFolders& setup) {
                             fs::create_directories(setup.data);

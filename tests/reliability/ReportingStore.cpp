@@ -19,20 +19,20 @@ ProgressRecord readProgress(const engine::Store& store)
 }
 
 ReportingStore::ReportingStore(engine::Store& inner, int fd, std::function<bool()> crediting)
-    : inner_(inner), fd_(fd), crediting_(std::move(crediting))
+    : ForwardingStore(inner), fd_(fd), crediting_(std::move(crediting))
 {
 }
 
 void ReportingStore::flush()
 {
     report(ProgressRecord::BeforeFlush);
-    inner_.flush();
+    ForwardingStore::flush();
     report(ProgressRecord::AfterFlush);
 }
 
 void ReportingStore::report(ProgressRecord::Phase phase)
 {
-    ProgressRecord record = readProgress(inner_);
+    ProgressRecord record = readProgress(*this);
     record.phase = phase;
     record.crediting = crediting_() ? 1 : 0;
     if (::write(fd_, &record, sizeof record) != static_cast<ssize_t>(sizeof record)) {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/platform/Store.h"
+#include "ForwardingStore.h"
 
 // The progress keys as one fixed-size record; one write() of it is atomic on a pipe.
 struct ProgressRecord
@@ -29,25 +29,17 @@ struct ProgressRecord
 // "ReachLevel", "TotalCoins" and the star keys as the store reads them now (phase and crediting 0).
 ProgressRecord readProgress(const engine::Store& store);
 
-class ReportingStore : public engine::Store
+class ReportingStore : public ForwardingStore
 {
 public:
     // `inner` stays the caller's; records go to `fd`, with `crediting` asked at each flush.
     ReportingStore(engine::Store& inner, int fd, std::function<bool()> crediting);
 
-    bool getBool(const std::string& key) const override { return inner_.getBool(key); }
-    int getInt(const std::string& key) const override { return inner_.getInt(key); }
-    float getFloat(const std::string& key) const override { return inner_.getFloat(key); }
-    void setBool(const std::string& key, bool value) override { inner_.setBool(key, value); }
-    void setInt(const std::string& key, int value) override { inner_.setInt(key, value); }
-    void setFloat(const std::string& key, float value) override { inner_.setFloat(key, value); }
     void flush() override;
-    std::vector<Entry> entries() const override { return inner_.entries(); }
 
 private:
     void report(ProgressRecord::Phase phase);
 
-    engine::Store& inner_;
     int fd_;
     std::function<bool()> crediting_;
 };
