@@ -36,6 +36,8 @@ bool LevelFailed::init()
     engine::Label* message = createLabel(this, "Level Failed \n\n Try Again", "Font.otf", 80,
                                          engine::Vec2(320, 568), engine::Vec2(0, 0));
     message->enableOutline(engine::Color4B{53, 94, 200, 255}, 3);
+    // Both lines centred on the overlay's middle, one above the other.
+    message->setHorizontalAlignment(engine::HAlign::Center);
 
     runAction(engine::Sequence::create(engine::Delay::create(returnDelay), engine::CallFunc::create([] {
         engine::Engine::get().director()->replaceScene(LevelScreen::createScene(), fadeSeconds);

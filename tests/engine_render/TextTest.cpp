@@ -1,6 +1,8 @@
 // Text rasterising: sizes, lines, outline, shadow, alignment, shrink-to-fit, fonts and fallbacks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/NamedCase.h"
 #include "RenderTestSupport.h"
 #include "engine/render/sdl/SdlTextRenderer.h"
@@ -103,6 +105,22 @@ TEST_F(TextTest, BoldIsWider)
     EXPECT_GT(render("Glimmer", bold).size.width, render("Glimmer", fileStyle(30)).size.width);
 }
 
+// A face that is bold already is drawn as it is: emboldening it again only thickens and blurs it.
+TEST_F(TextTest, BoldOnABoldFaceDrawsTheFaceAsItIs)
+{
+    const std::filesystem::path boldFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    ASSERT_TRUE(std::filesystem::exists(boldFace));
+    std::filesystem::copy_file(boldFace, folder_.path() / "Bold.ttf");
+    TextStyle plain = fileStyle(30);
+    plain.fontFile = "Bold.ttf";
+    TextStyle bold = plain;
+    bold.bold = true;
+    engine::RenderedText asItIs = render("Start", plain);
+    engine::RenderedText asked = render("Start", bold);
+    EXPECT_EQ(asked.image.width, asItIs.image.width);
+    EXPECT_EQ(asked.image.rgba, asItIs.image.rgba);
+}
+
 struct Alignment {
     std::string name;
     HAlign h;
@@ -133,6 +151,27 @@ INSTANTIATE_TEST_SUITE_P(Boxes, AlignmentTest,
                                          Alignment{"Centre", HAlign::Center, VAlign::Center, 150, 60},
                                          Alignment{"BottomRight", HAlign::Right, VAlign::Bottom, 278, 102}),
                          NamedCase());
+
+// Blanks at the ends of centred or right-aligned lines do not push them aside.
+TEST_F(TextTest, AlignedLinesLineUpOnTheirVisibleCharacters)
+{
+    for (HAlign align : {HAlign::Center, HAlign::Right}) {
+        TextStyle style = fileStyle(30);
+        style.hAlign = align;
+        engine::RenderedText text = render("HH  \n\n  HH", style);
+        ASSERT_FALSE(text.image.empty());
+        engine::Image top = text.image;
+        engine::Image bottom = text.image;
+        const int middle = text.image.height / 2;
+        for (int y = 0; y < text.image.height; ++y) {
+            for (int x = 0; x < text.image.width; ++x) {
+                (y < middle ? bottom : top).rgba[(static_cast<std::size_t>(y) * text.image.width + x) * 4 + 3] = 0;
+            }
+        }
+        EXPECT_NEAR(opaqueBounds(top).minX(), opaqueBounds(bottom).minX(), 1);
+        EXPECT_NEAR(opaqueBounds(top).maxX(), opaqueBounds(bottom).maxX(), 1);
+    }
+}
 
 TEST_F(TextTest, BoxWrapsBetweenWords)
 {

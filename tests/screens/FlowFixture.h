@@ -82,6 +82,8 @@ protected:
     static engine::Sprite* findSprite(const engine::Node* root, const std::string& picture);
     static std::vector<engine::Sprite*> findAllSprites(const engine::Node* root, const std::string& picture);
 
+    // The running scene drawn now, as the view's pixels (y down).
+    engine::Image frame() { return harness_.frame(); }
     // How often the tap sound has played.
     int tapSounds();
     // The store's keys and values, one "key=value" line each.

@@ -1,5 +1,7 @@
 // Tests of the level failed overlay: the message, the return after 3.0 s whatever the player
 // does, the touches it keeps from the play screen, and that it saves nothing.
+#include <algorithm>
+
 #include "FlowFixture.h"
 #include "game/screens/LevelFailed.h"
 
@@ -18,6 +20,34 @@ TEST_F(LevelFailedTest, ShowsTheTwoPartMessage)
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->getString(), "Level Failed \n\n Try Again");
     EXPECT_EQ(message->getPosition(), engine::Vec2(320, 568));
+}
+
+// "Level Failed" and "Try Again" stand centred on the screen, one above the other, whatever the
+// blanks at their ends.
+TEST_F(LevelFailedTest, BothLinesAreCentredOnTheScreen)
+{
+    addOverlay();
+    const engine::Image shown = frame();
+    const int middle = shown.height / 2;
+    struct Span {
+        int left = 1 << 20;
+        int right = -1;
+    } above, below;
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            const engine::Color4B p = shown.pixel(x, y);
+            if (p.r > 230 && p.g > 230 && p.b > 230) {
+                Span& line = y < middle ? above : below;
+                line.left = std::min(line.left, x);
+                line.right = std::max(line.right, x);
+            }
+        }
+    }
+    ASSERT_GE(above.right, 0);
+    ASSERT_GE(below.right, 0);
+    const double centre = shown.width / 2.0;
+    EXPECT_NEAR((above.left + above.right) / 2.0, centre, 3) << above.left << ".." << above.right;
+    EXPECT_NEAR((below.left + below.right) / 2.0, centre, 3) << below.left << ".." << below.right;
 }
 
 TEST_F(LevelFailedTest, ReturnsAfterThreeSecondsWithoutAnyInput)

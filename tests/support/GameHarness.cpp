@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "desktop/HighDpi.h"
 #include "desktop/TreeDump.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -28,7 +29,10 @@ ServiceOptions serviceOptions(const GameOptions& options, const std::string& wri
 
 engine::BackendOptions backendOptions(const GameOptions& options, GameServices& services)
 {
-    return {.viewPixels = options.viewPixels, .resolver = services.resolver()};
+    // Text is rasterised at the size it is shown, as the launcher does.
+    return {.viewPixels = options.viewPixels,
+            .resolver = services.resolver(),
+            .textPixelScale = textPixelScale(options.viewPixels)};
 }
 
 } // namespace

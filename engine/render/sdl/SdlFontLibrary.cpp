@@ -36,6 +36,14 @@ std::vector<std::uint32_t> missingIn(TTF_Font* font, const std::vector<std::uint
     return missing;
 }
 
+bool isBoldFace(TTF_Font* font)
+{
+    const char* style = TTF_FontFaceStyleName(font);
+    std::string name = style ? style : "";
+    return name.find("Bold") != std::string::npos || name.find("Black") != std::string::npos ||
+           name.find("Heavy") != std::string::npos;
+}
+
 } // namespace
 
 SdlFontLibrary::SdlFontLibrary(PathResolver resolver) : resolver_(std::move(resolver))
@@ -118,7 +126,9 @@ TTF_Font* SdlFontLibrary::open(const std::string& path, int pixelSize, bool bold
     }
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (font) {
-        TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        // A face that is bold already is drawn as it is: emboldening it again thickens the
+        // strokes into each other and blurs the letters.
+        TTF_SetFontStyle(font, bold && !isBoldFace(font) ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     }
     fonts_.emplace(key, font);
     return font;

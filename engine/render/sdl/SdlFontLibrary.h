@@ -3,7 +3,8 @@
 // A style's font file is found through the path resolver. A system font name is never looked up
 // on the machine: it names a list of bundled faces (defineSystemFont), one per script, and each
 // text is drawn with the first face of the list that has all of its characters. A name with no
-// list, or a file that does not open, draws with the bundled "Fallback.ttf". Fonts are cached by
+// list, or a file that does not open, draws with the bundled "Fallback.ttf". A bold style on a face
+// that is bold already draws the face as it is. Fonts are cached by
 // (file, pixel size, bold) and closed with the library. Frame thread only.
 #pragma once
 

@@ -49,6 +49,15 @@ std::vector<std::string> wrapLine(TTF_Font* font, const std::string& line, int m
     return pieces;
 }
 
+std::string trimBlanks(const std::string& line)
+{
+    std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return line.substr(first, line.find_last_not_of(' ') - first + 1);
+}
+
 int alignedOffset(int room, HAlign align)
 {
     switch (align) {
@@ -98,6 +107,7 @@ SdlTextRenderer::Metrics SdlTextRenderer::metrics(const TextStyle& style) const
     m.boxWidth = style.box.width > 0 ? static_cast<int>(std::ceil(style.box.width * scale_)) : 0;
     m.boxHeight = style.box.height > 0 ? static_cast<int>(std::ceil(style.box.height * scale_)) : 0;
     m.outline = style.outlineWidth > 0 ? std::max(1, toPixels(style.outlineWidth, scale_)) : 0;
+    m.trimLineEnds = style.hAlign != HAlign::Left;
     if (style.shadow) {
         m.shadowX = toPixels(style.shadowOffset.x, scale_);
         m.shadowY = -toPixels(style.shadowOffset.y, scale_);
@@ -113,6 +123,9 @@ SdlTextRenderer::Layout SdlTextRenderer::layout(TTF_Font* font, const std::strin
     std::string paragraph;
     while (std::getline(paragraphs, paragraph)) {
         for (std::string& line : wrapLine(font, paragraph, m.boxWidth, extra)) {
+            if (m.trimLineEnds) {
+                line = trimBlanks(line);
+            }
             int width = textWidth(font, line) + extra;
             result.width = std::max(result.width, width);
             result.widths.push_back(width);

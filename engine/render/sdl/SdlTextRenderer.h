@@ -1,6 +1,7 @@
 // SdlTextRenderer: lays out and rasterises a text in a TextStyle into an RGBA picture.
 //
-// Lines break at '\n' and, inside a box of fixed width, between words. The text is drawn shadow
+// Lines break at '\n' and, inside a box of fixed width, between words; centred and right-aligned
+// lines are placed by their visible characters (blanks at their ends are dropped). The text is drawn shadow
 // first, then outline, then fill; aligned inside the box; with shrink-to-fit the font size is
 // reduced until the text fits the box. Sizes in the style are design units; the picture is
 // rasterised at design size times the pixel scale, and the reported size stays in design units.
@@ -49,6 +50,7 @@ private:
         int outline = 0;
         int shadowX = 0;   // y down
         int shadowY = 0;
+        bool trimLineEnds = false; // centred or right-aligned: lines align on their visible characters
     };
 
     Metrics metrics(const TextStyle& style) const;
