@@ -9,11 +9,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "desktop/HighDpi.h"
-#include "desktop/StorePrinter.h"
+#include "host/StorePrinter.h"
 #include "engine/platform/sdl/SdlWindowBackend.h"
 #include "game/app/EntryHook.h"
 #include "game/app/Settings.h"
+#include "host/TextScale.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ bool GameRun::start()
     // Without --window the first window fits the display; either way its view keeps its shape.
     engine::BackendOptions backendOptions{.viewPixels = view,
                                           .resolver = services_.resolver(),
-                                          .textPixelScale = textPixelScale(view),
+                                          .textPixelScale = host::textPixelScale(view),
                                           .fitDisplay = !options_.viewGiven,
                                           .fullscreen = options_.fullscreen};
     if (options_.headless) {
@@ -129,9 +129,9 @@ bool GameRun::start()
         engine::log("glimmerbox: cannot start the %s backend", options_.headless ? "headless" : "window");
         return false;
     }
-    director_->setViewSize(backend_->viewSize());
-    textScaleFor(backend_->viewSize());
     context.setGraphics(&backend_->graphics());
+    // The window's first view may differ from the size asked for.
+    viewResized(backend_->viewSize());
     script_ = std::make_unique<ScriptPlayer>(std::move(commands_), *director_, *backend_);
     keys_ = std::make_unique<DesktopKeys>(window_, *backend_, *director_, options_.dataDir);
     if (options_.demo) {
@@ -185,31 +185,11 @@ bool GameRun::finished() const
     return options_.headless && script_->finished() && (!demo_ || demo_->finished()) && !runsOnForTime;
 }
 
-void GameRun::touchDown(int id, engine::Vec2 viewPixel) { director_->touchDown(id, viewPixel); }
-void GameRun::touchMove(int id, engine::Vec2 viewPixel) { director_->touchMove(id, viewPixel); }
-void GameRun::touchUp(int id, engine::Vec2 viewPixel) { director_->touchUp(id, viewPixel); }
-
 void GameRun::keyDown(int code)
 {
     if (!keys_->keyDown(code)) {
-        director_->keyDown(code);
+        GameInput::keyDown(code);
     }
 }
 
-void GameRun::keyUp(int code) { director_->keyUp(code); }
-void GameRun::enteredBackground() { engine::Application::getInstance()->applicationDidEnterBackground(); }
-void GameRun::willEnterForeground() { engine::Application::getInstance()->applicationWillEnterForeground(); }
 void GameRun::quitRequested() { quit_ = true; }
-void GameRun::viewResized(engine::Size pixels)
-{
-    director_->setViewSize(pixels);
-    textScaleFor(pixels);
-}
-
-// A window's text is rasterised for the view it has; a headless view never changes.
-void GameRun::textScaleFor(engine::Size viewPixels)
-{
-    if (window_) {
-        static_cast<engine::SdlWindowBackend&>(*backend_).sdlGraphics().setTextPixelScale(textPixelScale(viewPixels));
-    }
-}

@@ -25,8 +25,9 @@
 #include "engine/platform/Backend.h"
 #include "engine/platform/sdl/HeadlessBackend.h"
 #include "host/FrameLoop.h"
+#include "host/GameInput.h"
 
-class GameRun : private engine::BackendSink {
+class GameRun : private host::GameInput {
 public:
     // exitDialog: asked whenever the game shows its exit dialog, headless or scripted too (tests);
     // without it a window the player drives asks with the message box, a scripted window quits
@@ -52,16 +53,9 @@ private:
     // The player's answer to the exit dialog; true (the run ends) for quit.
     bool answerExitDialog();
 
-    void touchDown(int id, engine::Vec2 viewPixel) override;
-    void touchMove(int id, engine::Vec2 viewPixel) override;
-    void touchUp(int id, engine::Vec2 viewPixel) override;
+    // The desktop's own keys come first.
     void keyDown(int code) override;
-    void keyUp(int code) override;
-    void enteredBackground() override;
-    void willEnterForeground() override;
     void quitRequested() override;
-    void viewResized(engine::Size pixels) override;
-    void textScaleFor(engine::Size viewPixels);
 
     Options options_;
     std::vector<ScriptCommand> commands_;

@@ -15,7 +15,7 @@
 #include "desktop/GameRun.h"
 #include "desktop/Options.h"
 #include "desktop/Script.h"
-#include "desktop/StorePrinter.h"
+#include "host/StorePrinter.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Store.h"

@@ -37,6 +37,8 @@ public:
     // Text in the system font `name` is drawn with these bundled font files (one per script),
     // each text with the first that has all its characters; never with a font of the machine.
     virtual void defineSystemFont(const std::string& /*name*/, std::vector<std::string> /*faceFiles*/) {}
+    // Text is rasterised at design size times this scale, for sharp text on views of many pixels.
+    virtual void setTextPixelScale(float /*scale*/) {}
 };
 
 } // namespace engine

@@ -7,7 +7,7 @@
 #include "FileSizeLimit.h"
 #include "GameHarness.h"
 #include "desktop/DesktopKeys.h"
-#include "desktop/HighDpi.h"
+#include "host/TextScale.h"
 #include "engine/core/KeyCode.h"
 
 namespace test {
@@ -53,7 +53,7 @@ struct ScaleCase {
     float scale;
 };
 
-TEST(HighDpi, TextScaleFollowsTheLargerStretch)
+TEST(TextScale, FollowsTheLargerStretch)
 {
     const ScaleCase cases[] = {
         {"design size", {640, 1136}, 1.0f},
@@ -63,7 +63,7 @@ TEST(HighDpi, TextScaleFollowsTheLargerStretch)
         {"tall narrow window", {640, 2272}, 2.0f},
     };
     for (const ScaleCase& c : cases) {
-        EXPECT_FLOAT_EQ(textPixelScale(c.view), c.scale) << c.name;
+        EXPECT_FLOAT_EQ(host::textPixelScale(c.view), c.scale) << c.name;
     }
 }
 

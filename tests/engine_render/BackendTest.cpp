@@ -170,6 +170,10 @@ INSTANTIATE_TEST_SUITE_P(
                      plain(SDL_APP_DIDENTERBACKGROUND), window(SDL_WINDOWEVENT_RESTORED),
                      window(SDL_WINDOWEVENT_RESTORED)},
                     {"background", "foreground"}},
+        Translation{"HiddenAndShownAreBackgroundAndForeground",
+                    {window(SDL_WINDOWEVENT_SHOWN), window(SDL_WINDOWEVENT_HIDDEN), window(SDL_WINDOWEVENT_MINIMIZED),
+                     window(SDL_WINDOWEVENT_SHOWN), window(SDL_WINDOWEVENT_RESTORED)},
+                    {"background", "foreground"}},
         Translation{"QuitIsPassedOn", {plain(SDL_QUIT)}, {"quit"}}),
     NamedCase());
 

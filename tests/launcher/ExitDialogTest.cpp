@@ -14,7 +14,7 @@
 #include "desktop/ExitDialog.h"
 #include "desktop/GameRun.h"
 #include "desktop/Script.h"
-#include "desktop/StorePrinter.h"
+#include "host/StorePrinter.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Store.h"
 

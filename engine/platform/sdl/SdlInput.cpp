@@ -67,9 +67,9 @@ void SdlInput::handle(const SDL_Event& event, BackendSink& sink)
 
 void SdlInput::handleWindow(const SDL_WindowEvent& event, BackendSink& sink)
 {
-    if (event.event == SDL_WINDOWEVENT_MINIMIZED) {
+    if (event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN) {
         enterBackground(sink);
-    } else if (event.event == SDL_WINDOWEVENT_RESTORED) {
+    } else if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_SHOWN) {
         enterForeground(sink);
     }
 }

@@ -4,7 +4,8 @@
 // the placement the backend gives. A press in the bars beside the view reaches nothing, nor do
 // its moves and release; a finger pressed in the view that moves out stays at its edge. Escape and the
 // Android back key become KeyCode::Back; other keys keep SDL's key code; key repeats are dropped.
-// Minimising the window sends the application to the background, restoring it brings it back.
+// Minimising or hiding the window (a browser tab put away) sends the application to the
+// background, restoring or showing it brings it back.
 // Window size changes are left to the backend, which knows the renderer's pixel size.
 #pragma once
 

@@ -34,8 +34,8 @@ public:
         return text_.fonts().missingCharacters(style, text);
     }
 
-    // Text is rasterised at design size times this scale (1 by default).
-    void setTextPixelScale(float scale) { text_.setPixelScale(scale); }
+    // 1 by default.
+    void setTextPixelScale(float scale) override { text_.setPixelScale(scale); }
     float textPixelScale() const { return text_.pixelScale(); }
 
 private:

@@ -1,8 +1,9 @@
-// The text scale of big and high-DPI views.
-#include "desktop/HighDpi.h"
+// The text scale of a view.
+#include "host/TextScale.h"
 
 #include <algorithm>
 
+namespace host {
 namespace {
 
 constexpr float DesignLong = 1136;
@@ -17,3 +18,5 @@ float textPixelScale(engine::Size viewPixels)
     float designHeight = landscape ? DesignShort : DesignLong;
     return std::max(viewPixels.width / designWidth, viewPixels.height / designHeight);
 }
+
+} // namespace host

@@ -1,5 +1,5 @@
 // Printing the saved store.
-#include "desktop/StorePrinter.h"
+#include "host/StorePrinter.h"
 
 #include <cstdio>
 #include <filesystem>
