@@ -1,0 +1,16 @@
+# Writes SITE/sw.js from TEMPLATE: the list of the site's files to keep offline, and a version
+# made from their contents.
+file(GLOB files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(hashes "")
+set(quoted "'./'")
+foreach(file ${files})
+  file(SHA256 ${SITE}/${file} hash)
+  string(APPEND hashes "${file} ${hash}\n")
+  string(APPEND quoted ", './${file}'")
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING ${version} 0 16 GB_WEB_VERSION)
+set(GB_WEB_FILES ${quoted})
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)

@@ -1,0 +1,55 @@
+// WebGame: the game on a web page: the platform services over the page's folders (the store in
+// the IndexedDB-backed /data, the packaged files under /assets), the window backend on the page's
+// canvas, the game's launch, and the hosts' shared frame loop, run once per animation frame of
+// the browser. A still screen is polled only as often as the frame loop asks.
+//
+// Use: make one after the page has loaded /data, start() it, then call animationFrame() from the
+// browser's main loop. Lives until the page goes. Frame thread only (the page's one thread).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Store.h"
+#include "engine/platform/sdl/SdlWindowBackend.h"
+#include "host/FrameLoop.h"
+#include "host/GameInput.h"
+#include "web/PageHost.h"
+#include "web/PageUrlOpener.h"
+
+namespace web {
+
+class WebGame : private host::GameInput {
+public:
+    explicit WebGame(std::uint32_t seed);
+    ~WebGame() override;
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+
+    // Launches the game; false (with a log line) when the canvas cannot be drawn on.
+    bool start();
+    void animationFrame();
+    // The phone's back gesture: the back key pressed and released.
+    void backGesture();
+    engine::Store& store() { return *store_; }
+
+private:
+    std::unique_ptr<engine::Store> store_;
+    engine::FileUtils files_;
+    std::unique_ptr<engine::AudioPlayer> audio_;
+    engine::Random random_;
+    PageUrlOpener urlOpener_;
+    PageHost host_;
+    // Declared before the director: the director's scenes hold the backend's textures.
+    std::unique_ptr<engine::SdlWindowBackend> backend_;
+    std::unique_ptr<engine::Director> director_;
+    std::unique_ptr<host::FrameLoop> loop_;
+    double nextFrameDue_ = 0;
+    bool drawnOnce_ = false;
+};
+
+} // namespace web

@@ -1,0 +1,76 @@
+// The web page's game: made once the page has loaded the saved store, then stepped by the
+// browser's animation frames. The page's calls into the game are the exported functions below.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include <emscripten.h>
+
+#include "game/bridge/KZPHelper.h"
+#include "host/StorePrinter.h"
+#include "web/WebGame.h"
+
+namespace {
+
+std::unique_ptr<web::WebGame> game;
+std::string storeText;
+
+void animationFrame()
+{
+    game->animationFrame();
+}
+
+// "--seed N" from the page's address makes the random source repeat a run.
+std::uint32_t seedFrom(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "--seed") {
+            return static_cast<std::uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
+        }
+    }
+    return std::random_device{}();
+}
+
+} // namespace
+
+extern "C" {
+
+// The rewarded video's stand-in was watched to the end.
+EMSCRIPTEN_KEEPALIVE void glimmerbox_web_reward()
+{
+    KZPHelper::Bridge::giveReward();
+}
+
+// The phone's back gesture.
+EMSCRIPTEN_KEEPALIVE void glimmerbox_web_back()
+{
+    if (game) {
+        game->backGesture();
+    }
+}
+
+// The saved store as "key type value" lines, for looking at from the browser's console.
+EMSCRIPTEN_KEEPALIVE const char* glimmerbox_web_store()
+{
+    std::ostringstream out;
+    if (game) {
+        printStore(game->store(), out);
+    }
+    storeText = out.str();
+    return storeText.c_str();
+}
+}
+
+int main(int argc, char** argv)
+{
+    game = std::make_unique<web::WebGame>(seedFrom(argc, argv));
+    if (!game->start()) {
+        return 1;
+    }
+    // 0: at the browser's animation-frame rate; false: main returns and the page runs on.
+    emscripten_set_main_loop(animationFrame, 0, false);
+    return 0;
+}
