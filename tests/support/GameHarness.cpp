@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "desktop/HighDpi.h"
+#include "host/TextScale.h"
 #include "desktop/TreeDump.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -32,7 +32,7 @@ engine::BackendOptions backendOptions(const GameOptions& options, GameServices& 
     // Text is rasterised at the size it is shown, as the launcher does.
     return {.viewPixels = options.viewPixels,
             .resolver = services.resolver(),
-            .textPixelScale = textPixelScale(options.viewPixels)};
+            .textPixelScale = host::textPixelScale(options.viewPixels)};
 }
 
 } // namespace
