@@ -2,77 +2,14 @@
 // can be started.
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <fcntl.h>
-#include <cstdlib>
-#include <filesystem>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <memory>
 
 #include "RenderTestSupport.h"
+#include "VirtualDisplay.h"
 #include "engine/platform/sdl/SdlWindowBackend.h"
-
-extern char** environ;
 
 namespace rendertest {
 namespace {
-
-// An Xvfb on the first free display number, stopped with the object. DISPLAY points at it meanwhile.
-class VirtualDisplay {
-public:
-    explicit VirtualDisplay(std::string screen = "640x480x24") : screen_(std::move(screen))
-    {
-        for (int number = 90; number < 140 && pid_ == 0; ++number) {
-            if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)) &&
-                !std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) {
-                launch(number);
-            }
-        }
-    }
-    ~VirtualDisplay()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    bool running() const { return ready_; }
-
-private:
-    void launch(int number)
-    {
-        std::string display = ":" + std::to_string(number);
-        const char* argv[] = {"Xvfb", display.c_str(), "-screen", "0", screen_.c_str(), "-nolisten", "tcp", nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        int failed = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (failed) {
-            pid_ = -1;
-            return;
-        }
-        // Wait (bounded) for the server's socket, or for it to give up.
-        std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-        for (int tries = 0; tries < 500 && !ready_; ++tries) {
-            if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
-                pid_ = 0;
-                return;
-            }
-            ready_ = std::filesystem::exists(socket);
-            SDL_Delay(10);
-        }
-        if (ready_) {
-            setenv("DISPLAY", display.c_str(), 1);
-            setenv("SDL_VIDEODRIVER", "x11", 1);
-        }
-    }
-
-    std::string screen_;
-    pid_t pid_ = 0;
-    bool ready_ = false;
-};
 
 class KeySink : public engine::BackendSink {
 public:
@@ -126,7 +63,7 @@ protected:
     bool startDisplay(const std::string& screen = "640x480x24")
     {
         display_.reset();
-        display_ = std::make_unique<VirtualDisplay>(screen);
+        display_ = std::make_unique<test::VirtualDisplay>(screen);
         return display_->running();
     }
     static std::unique_ptr<engine::SdlWindowBackend> open(Size view, bool fitDisplay = false)
@@ -139,7 +76,7 @@ protected:
     static constexpr const char* NoDisplay = "no X server could be started (is Xvfb installed?)";
 
 private:
-    std::unique_ptr<VirtualDisplay> display_;
+    std::unique_ptr<test::VirtualDisplay> display_;
 };
 
 TEST_F(WindowBackendTest, OpensAWindowDrawsAFrameAndReadsItBack)

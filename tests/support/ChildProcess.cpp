@@ -1,6 +1,7 @@
 // ChildProcess: fork, set the child up, exec the program; read its two pipes until both close.
 #include "ChildProcess.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -106,11 +107,11 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
         return {};
     }
     int out[2], err[2];
-    if (::pipe(out) != 0) {
+    if (::pipe2(out, O_CLOEXEC) != 0) {
         std::fclose(in);
         return {};
     }
-    if (::pipe(err) != 0) {
+    if (::pipe2(err, O_CLOEXEC) != 0) {
         std::fclose(in);
         ::close(out[0]);
         ::close(out[1]);
