@@ -27,9 +27,14 @@ Color4F lerpStep(const Color4F& from, const Color4F& to, float life)
     return {(to.r - from.r) / life, (to.g - from.g) / life, (to.b - from.b) / life, (to.a - from.a) / life};
 }
 
+// A colour channel in 0..1 as a byte; beyond 1 is full, below 0 (and a value that is no number,
+// which extreme descriptions can reach) is none.
 std::uint8_t channel(float value)
 {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+    if (!(value > 0.0f)) {
+        return 0;
+    }
+    return static_cast<std::uint8_t>(std::min(value, 1.0f) * 255.0f + 0.5f);
 }
 
 } // namespace

@@ -76,6 +76,12 @@ double Value::asReal() const
     }
 }
 
+float Value::asFloat() const
+{
+    constexpr double largest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(asReal(), -largest, largest));
+}
+
 std::string Value::asString() const
 {
     switch (type()) {

@@ -38,7 +38,8 @@ public:
     int asInt() const;
     long long asInt64() const;
     double asReal() const;
-    float asFloat() const { return static_cast<float>(asReal()); }
+    // asReal within a float's range: a larger number reads as the largest float of its sign.
+    float asFloat() const;
     // A string as it is; a number or bool written out; empty otherwise.
     std::string asString() const;
     // The array or dictionary itself; an empty one for any other type.

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,22 @@ protected:
         test::RecordingRenderer renderer;
         system.draw(renderer, engine::AffineTransform::identity());
         return renderer.quads;
+    }
+
+    // Reads a description whose dictionary holds `entries`, from a file found on the search path.
+    bool loadDescription(const std::string& entries, engine::ParticleConfig& config)
+    {
+        std::filesystem::path dir =
+            std::filesystem::temp_directory_path() / ("gb-particle-description-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "Description.plist") << "<plist version=\"1.0\"><dict>" << entries << "</dict></plist>";
+        engine::FileUtils files;
+        files.addSearchPath(dir.string());
+        engine::Engine::get().setFiles(&files);
+        bool loaded = engine::ParticleSystem::loadConfig("Description.plist", config);
+        engine::Engine::get().setFiles(nullptr);
+        std::filesystem::remove_all(dir);
+        return loaded;
     }
 
     test::EngineHarness harness;
@@ -103,8 +120,6 @@ TEST_F(ParticleSystemTest, BrokenDescriptionLogsAndEmitsNothing)
 
 TEST_F(ParticleSystemTest, EveryKeyOfTheDescriptionReachesItsSetting)
 {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gb-particle-keys-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
     std::string entries;
     auto real = [&entries](const std::string& key, double value) {
         entries += "<key>" + key + "</key><real>" + std::to_string(value) + "</real>";
@@ -125,14 +140,8 @@ TEST_F(ParticleSystemTest, EveryKeyOfTheDescriptionReachesItsSetting)
         }
     }
     entries += "<key>maxParticles</key><integer>77</integer><key>textureFileName</key><string>Spark.png</string>";
-    std::ofstream(dir / "Keys.plist") << "<plist version=\"1.0\"><dict>" << entries << "</dict></plist>";
-    engine::FileUtils files;
-    files.addSearchPath(dir.string());
-    engine::Engine::get().setFiles(&files);
     engine::ParticleConfig c;
-    bool loaded = engine::ParticleSystem::loadConfig("Keys.plist", c);
-    engine::Engine::get().setFiles(nullptr);
-    std::filesystem::remove_all(dir);
+    bool loaded = loadDescription(entries, c);
 
     ASSERT_TRUE(loaded);
     EXPECT_EQ(c.maxParticles, 77);
@@ -152,6 +161,46 @@ TEST_F(ParticleSystemTest, EveryKeyOfTheDescriptionReachesItsSetting)
         EXPECT_FLOAT_EQ(read4[i].g, first + 0.01f) << colours[i];
         EXPECT_FLOAT_EQ(read4[i].b, first + 0.02f) << colours[i];
         EXPECT_FLOAT_EQ(read4[i].a, first + 0.03f) << colours[i];
+    }
+}
+
+TEST_F(ParticleSystemTest, NumbersBeyondAFloatReadAsTheNearestFloat)
+{
+    engine::ParticleConfig c;
+    bool loaded = loadDescription("<key>maxParticles</key><integer>5</integer><key>startColorRed</key><real>1e39</real>"
+                                  "<key>speed</key><real>-1e300</real>",
+                                  c);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(c.startColor.r, std::numeric_limits<float>::max());
+    EXPECT_EQ(c.speed, -std::numeric_limits<float>::max());
+}
+
+// Colours that the arithmetic takes past a float (to infinity, or to no number at all) still draw
+// as colours: what is above 1 as full, what is below 0 or no number as none.
+TEST_F(ParticleSystemTest, ColoursPastAFloatDrawAsTheNearestColour)
+{
+    const float huge = std::numeric_limits<float>::max();
+    const float infinity = std::numeric_limits<float>::infinity();
+    engine::ParticleConfig config;
+    config.maxParticles = 1;
+    config.emissionRate = 120;
+    config.lifespan = 2.0f;
+    config.startSize = 10;
+    config.textureFile = "Spark.png";
+    // Red: a spread past a float. Green: infinity to infinity, a step that is no number. Blue: huge
+    // to -huge, a step of minus infinity. Alpha: plain.
+    config.startColor = {huge, infinity, huge, 1};
+    config.startColorVariance = {huge, 0, 0, 0};
+    config.finishColor = {0, infinity, -huge, 1};
+    engine::Ptr<engine::ParticleSystem> system = engine::ParticleSystem::createWithConfig(config);
+    scene->addChild(system);
+    for (float step : {1.0f / 60, 1.0f / 30, 0.25f}) {
+        system->update(step);
+        std::vector<test::RecordingRenderer::Quad> quads = drawn(*system);
+        ASSERT_EQ(quads.size(), 1u);
+        EXPECT_EQ(quads[0].modulate.g, 0) << "no number draws as none";
+        EXPECT_EQ(quads[0].modulate.b, 0);
+        EXPECT_EQ(quads[0].modulate.a, 255);
     }
 }
 

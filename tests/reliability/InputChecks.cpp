@@ -9,11 +9,15 @@
 #include <fstream>
 
 #include "desktop/Script.h"
+#include "engine/core/Director.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/platform/JsonReader.h"
 #include "engine/platform/PlistReader.h"
 #include "engine/platform/Store.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -113,6 +117,60 @@ std::string checkPlist(std::string_view input)
     return walkValue(engine::parsePlist(std::string(input), "input"));
 }
 
+// Every picture is a small texture, so that an emitter draws its particles.
+class AnyPictureGraphics : public engine::Graphics
+{
+public:
+    engine::Ptr<engine::Texture> loadTexture(const std::string& file) override
+    {
+        return engine::make<engine::Texture>(file, engine::Size(8, 8));
+    }
+    engine::Ptr<engine::Texture> createTexture(const engine::Image&, const std::string& name) override
+    {
+        return loadTexture(name);
+    }
+    engine::TextImage renderText(const std::string&, const engine::TextStyle&) override { return {}; }
+};
+
+// Takes the quads and keeps nothing: the drawing only runs the emitter's arithmetic.
+class CountingRenderer : public engine::Renderer
+{
+public:
+    void drawTexture(const engine::Texture&, const engine::Rect&, const engine::AffineTransform&, engine::Size,
+                     engine::Color4B) override
+    {
+        ++quads;
+    }
+    void pushClip(const engine::Rect&) override {}
+    void popClip() override {}
+
+    int quads = 0;
+};
+
+// The emitter of `config`, stepped over uneven frames and drawn after each, with a director and
+// a picture service of its own installed meanwhile.
+void runEmitter(const engine::ParticleConfig& config)
+{
+    engine::Engine& context = engine::Engine::get();
+    engine::Director* previousDirector = context.director();
+    engine::Graphics* previousGraphics = context.graphics();
+    AnyPictureGraphics graphics;
+    {
+        engine::Director director;
+        context.setDirector(&director);
+        context.setGraphics(&graphics);
+        engine::Ptr<engine::ParticleSystem> system = engine::ParticleSystem::createWithConfig(config);
+        CountingRenderer renderer;
+        for (float step : {1.0f / 60, 1.0f / 60, 0.009f, 0.033f, 1.0f / 30, 0.25f, 2.0f, 1.0f / 50}) {
+            system->update(step);
+            system->draw(renderer, engine::AffineTransform::identity());
+        }
+        system.reset();
+    }
+    context.setDirector(previousDirector);
+    context.setGraphics(previousGraphics);
+}
+
 std::string checkParticles(std::string_view input)
 {
     QuietLog quiet;
@@ -120,7 +178,11 @@ std::string checkParticles(std::string_view input)
     if (!engine::ParticleSystem::loadConfig(writeFile("particles.plist", input), config)) {
         return {};
     }
-    return config.maxParticles < 0 || config.maxParticles > 10000 ? "a particle count beyond the limit" : "";
+    if (config.maxParticles < 0 || config.maxParticles > 10000) {
+        return "a particle count beyond the limit";
+    }
+    runEmitter(config); // what was loaded is also emitted, stepped and drawn
+    return {};
 }
 
 std::string checkStore(std::string_view input)

@@ -13,7 +13,8 @@ std::string checkScript(std::string_view input);
 std::string checkJson(std::string_view input);
 // The plist reader, then every node through its readers.
 std::string checkPlist(std::string_view input);
-// The particle description reader on the input as a file: refused, or a particle count it can hold.
+// The particle description reader on the input as a file: refused, or a particle count it can
+// hold; what it loaded is then emitted, stepped over uneven frames and drawn.
 std::string checkParticles(std::string_view input);
 // The input as the store file: it opens, reads and writes; a flushed write reads back after reopening.
 std::string checkStore(std::string_view input);

@@ -3,7 +3,11 @@
 
 #include <SDL_image.h>
 
+#include <optional>
+
 #include "engine/core/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/PictureHeader.h"
 #include "engine/render/sdl/SdlImages.h"
 #include "engine/render/sdl/SdlRenderTarget.h"
 #include "engine/render/sdl/SdlTexture.h"
@@ -23,7 +27,23 @@ Ptr<Texture> SdlGraphics::loadTexture(const std::string& file)
         log("Cannot find picture \"%s\"", file.c_str());
         return nullptr;
     }
-    SurfacePtr surface(IMG_Load(path.c_str()));
+    std::optional<std::string> bytes = FileUtils().readFile(path); // reports an unreadable file
+    if (!bytes) {
+        return nullptr;
+    }
+    // The header decides, before anything is decoded: what it claims is what the decoder reserves.
+    PictureHeader header = readPictureHeader(*bytes);
+    if (header.format == PictureHeader::Format::Unknown) {
+        log("Cannot load picture \"%s\": not a PNG or JPEG file", file.c_str());
+        return nullptr;
+    }
+    if (!header.withinLimit()) {
+        log("Cannot load picture \"%s\": it claims %ld x %ld pixels; at most %d on a side are loaded", file.c_str(),
+            header.width, header.height, largestPictureSide);
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SurfacePtr surface(IMG_LoadTyped_RW(stream, 1, header.format == PictureHeader::Format::Png ? "PNG" : "JPG"));
     if (!surface) {
         log("Cannot load picture \"%s\": %s", file.c_str(), IMG_GetError());
         return nullptr;
