@@ -11,7 +11,6 @@
 #include <dlfcn.h>
 #include <jni.h>
 
-#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -20,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "AndroidJvmTest.h"
 #include "AppClassLoader.h"
 #include "EmbeddedJvm.h"
 #include "NamedCase.h"
@@ -33,12 +33,6 @@
 
 namespace {
 
-const std::filesystem::path AndroidBuild = GB_ANDROID_BUILD_DIR;
-// The system class path holds the Android API only; the app's loader holds the host classes, the
-// SDL stand-in they extend and this test's Java helpers.
-const std::filesystem::path ApiJar = AndroidBuild / "android.jar";
-const std::vector<std::filesystem::path> AppClassPath = {AndroidBuild / "classes", AndroidBuild / "sdl-stand-in",
-                                                         GB_JNI_CLASS_DIR};
 const char* const HostMethods = "org/glimmerbox/hosttest/HostMethods";
 const char* const AppEntry = "org/glimmerbox/hosttest/AppEntry";
 
@@ -138,20 +132,14 @@ void PrintTo(const Callback& callback, std::ostream* out)
 // The native call-backs, and what each does in the game.
 const std::vector<Callback> Callbacks = {{"GiveRewards", true}, {"RewardNotAvailable", false}};
 
-class AndroidHostTest : public testing::Test {
+class AndroidHostTest : public test::AndroidJvmTest {
 protected:
     void SetUp() override
     {
-        for (const auto& path : AppClassPath) {
-            if (!std::filesystem::exists(path) || !std::filesystem::exists(ApiJar)) {
-                GTEST_SKIP() << "no Android build (" << path << " or " << ApiJar << " is missing): ./run apk makes it";
-            }
+        test::AndroidJvmTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        vm_ = test::embeddedJvm(ApiJar.string());
-        ASSERT_NE(vm_, nullptr) << "no embedded JVM";
-        env_ = test::currentEnv(vm_);
-        ASSERT_NE(env_, nullptr);
-        ASSERT_TRUE(test::makeAppLoader(env_, AppClassPath));
         previousSink_ = engine::setLogSink([this](const std::string& line) { log_.push_back(line); });
         sinkSet_ = true;
         test::enterFromJava(env_, AppEntry, [this](JNIEnv* entered) {
@@ -204,8 +192,6 @@ protected:
         return methods;
     }
 
-    JavaVM* vm_ = nullptr;
-    JNIEnv* env_ = nullptr;
     jclass ads_ = nullptr;
     std::unique_ptr<engine::JniJavaBridge> bridge_;
     std::unique_ptr<RecordingBridge> recording_;

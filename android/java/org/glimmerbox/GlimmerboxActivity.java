@@ -209,7 +209,7 @@ public class GlimmerboxActivity extends SDLActivity {
     }
 
     private void share(String path) {
-        File picture = GamePictures.atPath(this, path);
+        File picture = GamePictures.atPath(getFilesDir(), path);
         if (picture == null || !picture.isFile()) {
             Log.w(TAG, "share: not one of the game's pictures: " + path);
             return;
@@ -240,7 +240,7 @@ public class GlimmerboxActivity extends SDLActivity {
 
     // The copy is made off the UI thread; a short note says how it went.
     private void copyToGallery(String path) {
-        final File picture = GamePictures.atPath(this, path);
+        final File picture = GamePictures.atPath(getFilesDir(), path);
         if (picture == null || !picture.isFile()) {
             Log.w(TAG, "gallery: not one of the game's pictures: " + path);
             return;

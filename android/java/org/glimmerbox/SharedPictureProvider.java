@@ -90,6 +90,6 @@ public final class SharedPictureProvider extends ContentProvider {
         if (context == null || !AUTHORITY.equals(uri.getAuthority()) || segments.size() != 1) {
             return null;
         }
-        return GamePictures.named(context, segments.get(0));
+        return GamePictures.named(context.getFilesDir(), segments.get(0));
     }
 }
