@@ -3,6 +3,7 @@
 // variable the tour is skipped, so the test suite writes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -92,6 +93,15 @@ protected:
         ASSERT_TRUE(player_.waitForScreen("LevelScreen", 10.0));
     }
 
+    // The frame's rows [top, bottom) pasted at (left, y) of the sheet.
+    static void paste(engine::Image& sheet, const engine::Image& frame, int left, int y, int top, int bottom)
+    {
+        for (int row = top; row < bottom; ++row) {
+            std::copy_n(&frame.rgba[static_cast<std::size_t>(row) * frame.width * 4], frame.width * 4,
+                        &sheet.rgba[(static_cast<std::size_t>(y + row - top) * sheet.width + left) * 4]);
+        }
+    }
+
     std::string dir_;
     GameHarness game_;
     Player player_;
@@ -137,6 +147,74 @@ TEST_F(Tour, EveryScreenAndOverlay)
         }
     }
     shoot("05-levels-progress");
+}
+
+// The board with every piece laid and turned to each resting angle (top row), and the tray with
+// every piece at each angle (bottom row). The pieces are set directly, not played, so that no
+// win or countdown gets in the way.
+TEST_F(Tour, EveryPieceAtEveryAngle)
+{
+    ASSERT_TRUE(player_.waitForScreen("MainScreen", 3.0));
+    ASSERT_TRUE(player_.tapControl("Mainscreen_PLAY.png"));
+    ASSERT_TRUE(player_.waitForScreen("LevelScreen"));
+    game_.runSeconds(3.5);
+    ASSERT_TRUE(player_.openLevel(1));
+    game_.runSeconds(0.5);
+    engine::Node* play = player_.playarea();
+    ASSERT_TRUE(play);
+    std::vector<engine::Sprite*> boxes = boardBoxes(*play);
+    ASSERT_EQ(boxes.size(), 4u);
+    // Rows of the half-size frame from below the top bar to below the tray.
+    const int top = 88;
+    const int bottom = 526;
+    const int angles[] = {0, 90, 180, 270};
+    engine::Image sheet;
+    sheet.width = 4 * static_cast<int>(TourView.width);
+    sheet.height = 2 * (bottom - top);
+    sheet.rgba.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 255);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            for (int kind = 1; kind <= 4; ++kind) {
+                engine::Sprite* tray = findPictures(*play, "PieceSelection_" + std::to_string(kind) + ".png").at(0);
+                engine::Sprite* laid = pieceOn(*boxes[kind - 1]);
+                tray->setVisible(row == 1);
+                tray->setRotation(static_cast<float>(angles[column]));
+                laid->setVisible(row == 0);
+                laid->setRotation(static_cast<float>(angles[column]));
+            }
+            game_.step();
+            paste(sheet, game_.frame(), column * static_cast<int>(TourView.width), row * (bottom - top), top,
+                  bottom);
+        }
+    }
+    std::string path = dir_ + "/15-pieces-every-angle.png";
+    EXPECT_EQ(engine::savePngFile(sheet, path, false, engine::ExistingFile::Replace), engine::WriteOutcome::Written)
+        << path;
+}
+
+// The intro and the play screen in languages of other scripts: their labels are drawn with the
+// bundled rounded bold faces, as in English.
+TEST_F(Tour, OtherLanguages)
+{
+    ASSERT_TRUE(player_.waitForScreen("MainScreen", 3.0));
+    for (int language : {3, 0}) {
+        CurrentLanguage = language;
+        ASSERT_TRUE(player_.tapControl("Mainscreen_PLAY.png"));
+        ASSERT_TRUE(player_.waitForScreen("LevelScreen"));
+        game_.runSeconds(3.5);
+        ASSERT_TRUE(player_.chooseLevel(1));
+        ASSERT_TRUE(player_.waitForScreen("LevelStart"));
+        game_.runSeconds(1.0);
+        shoot("16-intro-lang" + std::to_string(language));
+        ASSERT_TRUE(player_.tapControl("StartButton.png"));
+        ASSERT_TRUE(player_.waitForScreen("Playarea"));
+        game_.runSeconds(0.5);
+        shoot("17-play-lang" + std::to_string(language));
+        game_.back();
+        ASSERT_TRUE(player_.waitForScreen("LevelScreen"));
+        game_.back();
+        ASSERT_TRUE(player_.waitForScreen("MainScreen"));
+    }
 }
 
 } // namespace
