@@ -82,6 +82,13 @@ void DemoPilot::runFrame(double dt)
     if (finished_) {
         return;
     }
+    seconds_ += dt;
+    if (seconds_ > longestSeconds) {
+        engine::log("demo: level %d not won within %.0f s (can it be opened with this store?); stopping", demoLevel,
+                    longestSeconds);
+        finished_ = gaveUp_ = true;
+        return;
+    }
     if (moves_ && !moves_->finished()) {
         moves_->runFrame(dt);
         return;

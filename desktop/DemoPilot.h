@@ -1,7 +1,8 @@
 // DemoPilot: plays level 1 by itself for `glimmerbox --demo`: from the main screen to level
 // select, the intro, then lays the stored solution piece by piece as a player would (drag each
 // piece from the tray to its box, tap its turn button until it rests at the stored angle) and,
-// once the level is won and the level list is back, stops.
+// once the level is won and the level list is back, stops. A demo that has not won within
+// longestSeconds of game time (a store in which level 1 cannot be opened) gives up with one line.
 //
 // Use: call runFrame(dt) once a frame before the director steps, like the script player. It
 // looks at the running scene (only reading it), plans the next few moves as script commands and
@@ -25,13 +26,17 @@ std::string demoScreenshotDir(const std::string& dataDir);
 class DemoPilot {
 public:
     static constexpr int demoLevel = 1;
+    // Level 1 takes well under a minute to win, from the splash on.
+    static constexpr double longestSeconds = 300;
 
     // screenshotDir empty: no screenshots.
     DemoPilot(engine::Director& director, engine::Backend& backend, std::string screenshotDir = {});
 
     void runFrame(double dt);
-    // The level has been won and the level list is showing again.
+    // The level has been won and the level list is showing again, or the demo gave up.
     bool finished() const { return finished_; }
+    // The level was not won in time.
+    bool gaveUp() const { return gaveUp_; }
 
 private:
     std::vector<ScriptCommand> plan();
@@ -49,5 +54,7 @@ private:
     bool chosen_ = false;
     bool won_ = false;
     bool finished_ = false;
+    bool gaveUp_ = false;
+    double seconds_ = 0;
     int pictures_ = 0;
 };

@@ -93,7 +93,7 @@ int GameRun::run()
     // Made after the launch, so the first real-time frame steps only the time since then.
     loop_ = std::make_unique<host::FrameLoop>(*backend_, *director_, [this](double dt) { return beforeStep(dt); });
     options_.headless ? runHeadless() : runWindowed();
-    return script_->writeFailed() ? 1 : 0;
+    return script_->writeFailed() || (demo_ && demo_->gaveUp()) ? 1 : 0;
 }
 
 bool GameRun::start()

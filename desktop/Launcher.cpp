@@ -1,14 +1,14 @@
 // The launcher: flags, script and data folder first, then the run.
 #include "desktop/Launcher.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 
 #include <SDL.h>
 
@@ -26,18 +26,43 @@ constexpr const char* Program = "glimmerbox";
 constexpr int CannotStart = 1;
 constexpr int BadUsage = 2;
 
-std::optional<std::string> readScriptText(const std::string& source)
+// Far longer than any script written by hand or recorded; a source that goes on past it (such as
+// /dev/zero) is refused instead of filling the memory.
+constexpr std::size_t LongestScriptBytes = 64u << 20;
+
+// The whole text of the script file (or standard input for "-"); nothing, with the reason, when it
+// cannot be read.
+std::optional<std::string> readScriptText(const std::string& source, std::string& problem)
 {
-    if (source == "-") {
-        return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (source != "-") {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(source, ignored)) {
+            problem = "it is a folder";
+            return std::nullopt;
+        }
+        file.open(source, std::ios::binary);
+        if (!file) {
+            problem = std::strerror(errno);
+            return std::nullopt;
+        }
+        in = &file;
     }
-    std::ifstream file(source, std::ios::binary);
-    if (!file) {
+    std::string text;
+    char chunk[64 * 1024];
+    while (in->read(chunk, sizeof chunk) || in->gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(in->gcount()));
+        if (text.size() > LongestScriptBytes) {
+            problem = "it is longer than " + std::to_string(LongestScriptBytes >> 20) + " MiB";
+            return std::nullopt;
+        }
+    }
+    if (in->bad()) {
+        problem = "a read error";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return text;
 }
 
 // The commands of --script (none without it), or the error line to report: a bad line is
@@ -47,9 +72,10 @@ bool loadScript(const Options& options, std::vector<ScriptCommand>& commands, st
     if (options.script.empty()) {
         return true;
     }
-    std::optional<std::string> text = readScriptText(options.script);
+    std::string problem;
+    std::optional<std::string> text = readScriptText(options.script, problem);
     if (!text) {
-        error = std::string(Program) + ": cannot read the script " + options.script;
+        error = std::string(Program) + ": cannot read the script " + options.script + ": " + problem;
         return false;
     }
     ScriptResult parsed = parseScript(*text);
@@ -104,8 +130,9 @@ int runLauncher(int argc, const char* const* argv, const char* version)
     }
     std::error_code ignored; // a folder that cannot be made is reported by the store
     std::filesystem::create_directories(options.dataDir, ignored);
-    // Printing alone shows the store as it is; with a script or a time limit it shows it after the run.
-    if (options.printStore && options.script.empty() && !options.quitAfter) {
+    // Printing alone shows the store as it is; with a script, a time limit or the demo it shows it
+    // after the run.
+    if (options.printStore && options.script.empty() && !options.quitAfter && !options.demo) {
         printStore(*engine::Store::open(storePath(options.dataDir)), std::cout);
         return 0;
     }

@@ -2,6 +2,8 @@
 #include "desktop/Script.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -112,16 +114,24 @@ private:
         return command_.seconds < 0 ? name() + " time must not be negative" : std::string();
     }
 
+    // A coordinate is a float: a number past a float's range would be an infinite one.
+    std::string coordinate(std::size_t index, float& into) const
+    {
+        double value = 0;
+        if (std::string fault = number(index, value); !fault.empty()) {
+            return fault;
+        }
+        if (std::fabs(value) > std::numeric_limits<float>::max()) {
+            return "'" + words_[index] + "' is beyond the range of a coordinate";
+        }
+        into = static_cast<float>(value);
+        return {};
+    }
+
     std::string point(std::size_t index, engine::Vec2& into) const
     {
-        double x = 0;
-        double y = 0;
-        std::string fault = number(index, x);
-        if (fault.empty()) {
-            fault = number(index + 1, y);
-        }
-        into = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
-        return fault;
+        std::string fault = coordinate(index, into.x);
+        return fault.empty() ? coordinate(index + 1, into.y) : fault;
     }
 
     std::string parseWait()
@@ -148,6 +158,9 @@ private:
         command_.seconds = defaultDragSeconds;
         if (fault.empty() && count() == 5) {
             fault = seconds(5);
+        }
+        if (fault.empty() && command_.seconds > longestDragSeconds) {
+            fault = "drag time must be at most " + engine::formatShortest(longestDragSeconds) + " seconds";
         }
         return fault;
     }
@@ -184,7 +197,9 @@ private:
 ScriptResult parseScript(const std::string& text)
 {
     ScriptResult result;
-    std::istringstream lines(text);
+    // An editor's UTF-8 byte-order mark is no part of the first command.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream lines(text.starts_with(byteOrderMark) ? text.substr(byteOrderMark.size()) : text);
     int lineNumber = 0;
     for (std::string line; std::getline(lines, line);) {
         ++lineNumber;

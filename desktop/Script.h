@@ -1,7 +1,7 @@
 // Script: the launcher's input script, parsed into commands before anything runs.
 //
-// One command a line; `#` starts a comment and blank lines are skipped. Times are game seconds,
-// coordinates design units:
+// One command a line; `#` starts a comment, blank lines and a UTF-8 byte-order mark at the start are
+// skipped. Times are game seconds, coordinates design units (finite floats):
 //   wait S | tap X Y | down X Y | move X Y | up X Y | drag X1 Y1 X2 Y2 [S] | back | key CODE |
 //   background | foreground | reward | screenshot FILE | tree FILE | quit
 #pragma once
@@ -41,5 +41,8 @@ struct ScriptResult
 
 // How long a drag takes when its line does not say.
 inline constexpr double defaultDragSeconds = 0.3;
+// A drag moves once a frame at 60 frames a second and counts its frames in an int: the whole seconds
+// (about 414 days) whose frames still fit one.
+inline constexpr double longestDragSeconds = 35791394;
 
 ScriptResult parseScript(const std::string& text);

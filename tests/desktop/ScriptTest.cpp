@@ -64,6 +64,18 @@ TEST(Script, EmptyAndCommentOnlyScriptsHaveNoCommands)
     }
 }
 
+TEST(Script, AByteOrderMarkAtTheStartIsSkippedAndTheLongestDragIsTaken)
+{
+    ScriptResult result = parseScript("\xEF\xBB\xBFwait 1\ndrag 1 2 3 4 35791394\ntap 3.4e38 -3.4e38\n");
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_EQ(result.commands.size(), 3u);
+    EXPECT_EQ(result.commands[0].type, ScriptCommand::Type::Wait);
+    EXPECT_EQ(result.commands[1].seconds, longestDragSeconds);
+    EXPECT_EQ(result.commands[2].point, engine::Vec2(3.4e38f, -3.4e38f));
+    EXPECT_EQ(parseScript("wait 1\n\xEF\xBB\xBFwait 1\n").error, "script:2: unknown command '\xEF\xBB\xBFwait'")
+        << "only at the start of the script";
+}
+
 struct BadLineCase
 {
     std::string name;
@@ -99,6 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLineCase{"UpHugeNumber", "up 1e999 0", "script:1: '1e999' is not a finite number"},
         BadLineCase{"DragShort", "drag 1 2 3", "script:1: drag needs 4 or 5 arguments, got 3"},
         BadLineCase{"DragNegativeTime", "drag 1 2 3 4 -0.5", "script:1: drag time must not be negative"},
+        BadLineCase{"DragPastTheFrameCounter", "drag 1 2 3 4 35791395",
+                    "script:1: drag time must be at most 35791394 seconds"},
+        BadLineCase{"TapPastAFloat", "tap 1e39 2", "script:1: '1e39' is beyond the range of a coordinate"},
+        BadLineCase{"DragEndPastAFloat", "drag 1 2 3 -4e38", "script:1: '-4e38' is beyond the range of a coordinate"},
         BadLineCase{"BackWithArgument", "back now", "script:1: back takes no arguments"},
         BadLineCase{"QuitWithArgument", "quit 1", "script:1: quit takes no arguments"},
         BadLineCase{"KeyFraction", "key 6.5", "script:1: '6.5' is not a key code"},

@@ -146,6 +146,51 @@ TEST_F(LauncherTest, PrintedStoreIsWhatTheGameReadsEvenWhileAnotherGameHoldsIt)
     EXPECT_EQ(held.errLinesWith("in use by another running game").size(), 1u) << held.err;
 }
 
+struct DemoCase {
+    std::string name;
+    // SQL that leaves the store the demo starts from; empty: a fresh folder.
+    std::string store;
+    int exitCode;
+    // In the printed store after the run (exit 0), or in the one line of a demo that gave up.
+    std::string expected;
+};
+
+class DemoTest : public LauncherTest, public testing::WithParamInterface<DemoCase> {};
+
+// The demo ends whatever the store holds, and --print-store prints the store after it.
+TEST_P(DemoTest, EndsWhateverTheStoreHoldsAndThenPrintsTheStore)
+{
+    const DemoCase& c = GetParam();
+    if (!c.store.empty()) {
+        runSqlOnStore(data_.path(), "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+                                    "value REAL NOT NULL); " + c.store);
+    }
+    std::vector<std::string> arguments{"--headless", "--demo", "--print-store", "--data-dir", data_.path()};
+    if (!c.store.empty()) {
+        // Only a guard of the test against a demo that never ends on such a store.
+        arguments.insert(arguments.end(), {"--quit-after", "400"});
+    }
+    test::ChildResult run = test::runChild(Launcher, arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    if (c.exitCode == 0) {
+        EXPECT_NE(run.out.find(c.expected), std::string::npos) << run.out;
+        EXPECT_EQ(run.errLinesWith("demo: level 1 won").size(), 1u) << run.err;
+    } else {
+        EXPECT_EQ(run.errLinesWith(c.expected).size(), 1u) << run.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, DemoTest,
+    testing::Values(DemoCase{"FreshStore", "", 0, "ReachLevel int 2\n"},
+                    DemoCase{"ReachedLevelZero",
+                             "INSERT INTO entries VALUES ('IsInit', 0, 1), ('ReachLevel', 1, 0), "
+                             "('isGameLaunchFirstTime', 0, 1)",
+                             0, "ReachLevel int 2\n"},
+                    DemoCase{"NoLevelOpen", "INSERT INTO entries VALUES ('IsInit', 0, 1), ('isGameLaunchFirstTime', 0, 1)",
+                             1, "demo: level 1 not won within 300 s"}),
+    NamedCase());
+
 TEST_F(LauncherTest, HeadlessRunLogsItsLaunchAndEndsWithTheScript)
 {
     test::ChildResult run = play("wait 0.2\n", {"--window", "1136x640"});
@@ -300,7 +345,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BadScriptLine", {"--headless", "--script", "-"}, "wait 1\ntap 10\n",
                 "script:2: tap needs 2 arguments, got 1", false},
         BadCase{"MissingScriptFile", {"--headless", "--script", "/nonexistent/run.txt"}, "",
-                "glimmerbox: cannot read the script /nonexistent/run.txt", false}),
+                "glimmerbox: cannot read the script /nonexistent/run.txt: No such file or directory", false},
+        BadCase{"ScriptIsAFolder", {"--headless", "--script", "/"}, "", "glimmerbox: cannot read the script /: it is a folder",
+                false},
+        BadCase{"ScriptThatNeverEnds", {"--headless", "--script", "/dev/zero"}, "",
+                "glimmerbox: cannot read the script /dev/zero: it is longer than 64 MiB", false}),
     NamedCase());
 
 } // namespace
