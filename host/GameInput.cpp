@@ -20,6 +20,7 @@ engine::Director& director()
 void GameInput::touchDown(int id, engine::Vec2 viewPixel) { director().touchDown(id, viewPixel); }
 void GameInput::touchMove(int id, engine::Vec2 viewPixel) { director().touchMove(id, viewPixel); }
 void GameInput::touchUp(int id, engine::Vec2 viewPixel) { director().touchUp(id, viewPixel); }
+void GameInput::touchCancel(int id, engine::Vec2 viewPixel) { director().touchCancel(id, viewPixel); }
 void GameInput::keyDown(int code) { director().keyDown(code); }
 void GameInput::keyUp(int code) { director().keyUp(code); }
 void GameInput::enteredBackground() { engine::Application::getInstance()->applicationDidEnterBackground(); }

@@ -13,6 +13,7 @@ public:
     void touchDown(int id, engine::Vec2 viewPixel) override;
     void touchMove(int id, engine::Vec2 viewPixel) override;
     void touchUp(int id, engine::Vec2 viewPixel) override;
+    void touchCancel(int id, engine::Vec2 viewPixel) override;
     void keyDown(int code) override;
     void keyUp(int code) override;
     void enteredBackground() override;

@@ -27,6 +27,8 @@ public:
     virtual void touchDown(int /*id*/, Vec2 /*viewPixel*/) {}
     virtual void touchMove(int /*id*/, Vec2 /*viewPixel*/) {}
     virtual void touchUp(int /*id*/, Vec2 /*viewPixel*/) {}
+    // The system took the touch away (no touch-up will come for it).
+    virtual void touchCancel(int /*id*/, Vec2 /*viewPixel*/) {}
     virtual void keyDown(int /*code*/) {}
     virtual void keyUp(int /*code*/) {}
     virtual void enteredBackground() {}

@@ -59,6 +59,7 @@ public:
     void touchDown(int id, Vec2 p) override { add("down", id, p); }
     void touchMove(int id, Vec2 p) override { add("move", id, p); }
     void touchUp(int id, Vec2 p) override { add("up", id, p); }
+    void touchCancel(int id, Vec2 p) override { add("cancel", id, p); }
     void keyDown(int code) override { calls.push_back("keyDown " + std::to_string(code)); }
     void keyUp(int code) override { calls.push_back("keyUp " + std::to_string(code)); }
     void enteredBackground() override { calls.push_back("background"); }
@@ -174,6 +175,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {window(SDL_WINDOWEVENT_SHOWN), window(SDL_WINDOWEVENT_HIDDEN), window(SDL_WINDOWEVENT_MINIMIZED),
                      window(SDL_WINDOWEVENT_SHOWN), window(SDL_WINDOWEVENT_RESTORED)},
                     {"background", "foreground"}},
+        Translation{"FocusLossOrBackgroundCancelsAHeldFinger",
+                    {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), motion(15, 25),
+                     window(SDL_WINDOWEVENT_FOCUS_LOST), button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 16, 26),
+                     button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 30), window(SDL_WINDOWEVENT_MINIMIZED),
+                     window(SDL_WINDOWEVENT_FOCUS_LOST)},
+                    {"down 0 10,20", "move 0 15,25", "cancel 0 15,25", "down 0 30,30", "cancel 0 30,30",
+                     "background"}},
         Translation{"QuitIsPassedOn", {plain(SDL_QUIT)}, {"quit"}}),
     NamedCase());
 

@@ -25,13 +25,15 @@ void SdlInput::handle(const SDL_Event& event, BackendSink& sink)
         if (event.button.button == SDL_BUTTON_LEFT && !fingerDown_) {
             if (std::optional<Vec2> inView = placement_.inside(point(event.button.x, event.button.y))) {
                 fingerDown_ = true;
+                fingerAt_ = *inView;
                 sink.touchDown(0, *inView);
             }
         }
         break;
     case SDL_MOUSEMOTION:
         if (fingerDown_) {
-            sink.touchMove(0, placement_.clamped(point(event.motion.x, event.motion.y)));
+            fingerAt_ = placement_.clamped(point(event.motion.x, event.motion.y));
+            sink.touchMove(0, fingerAt_);
         }
         break;
     case SDL_MOUSEBUTTONUP:
@@ -67,7 +69,9 @@ void SdlInput::handle(const SDL_Event& event, BackendSink& sink)
 
 void SdlInput::handleWindow(const SDL_WindowEvent& event, BackendSink& sink)
 {
-    if (event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN) {
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        cancelFinger(sink);
+    } else if (event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN) {
         enterBackground(sink);
     } else if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_SHOWN) {
         enterForeground(sink);
@@ -77,9 +81,18 @@ void SdlInput::handleWindow(const SDL_WindowEvent& event, BackendSink& sink)
 // Each side is told once per change, however many SDL events announce it.
 void SdlInput::enterBackground(BackendSink& sink)
 {
+    cancelFinger(sink);
     if (!background_) {
         background_ = true;
         sink.enteredBackground();
+    }
+}
+
+void SdlInput::cancelFinger(BackendSink& sink)
+{
+    if (fingerDown_) {
+        fingerDown_ = false;
+        sink.touchCancel(0, fingerAt_);
     }
 }
 

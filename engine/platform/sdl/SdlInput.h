@@ -6,6 +6,8 @@
 // Android back key become KeyCode::Back; other keys keep SDL's key code; key repeats are dropped.
 // Minimising or hiding the window (a browser tab put away) sends the application to the
 // background, restoring or showing it brings it back.
+// A finger held while the window loses the focus or goes to the background is cancelled there: its
+// release may never reach the window.
 // Window size changes are left to the backend, which knows the renderer's pixel size.
 #pragma once
 
@@ -27,9 +29,11 @@ private:
     void handleWindow(const SDL_WindowEvent& event, BackendSink& sink);
     void enterBackground(BackendSink& sink);
     void enterForeground(BackendSink& sink);
+    void cancelFinger(BackendSink& sink);
 
     ViewPlacement placement_;
     bool fingerDown_ = false;
+    Vec2 fingerAt_;
     bool background_ = false;
 };
 
