@@ -40,17 +40,52 @@ struct CaseFolders
     // The launcher and its assets copied under the case's folder, with `brokenAsset` broken.
     void copyGame(const std::string& brokenAsset, bool truncate)
     {
-        fs::path bin = fs::path(root.path()) / "bin";
-        fs::create_directories(bin);
-        fs::copy_file(fs::path(GB_BIN_DIR) / "glimmerbox", bin / "glimmerbox");
-        environment.program = (bin / "glimmerbox").string();
+        copyLauncher();
         if (brokenAsset.empty()) {
             return; // no asset folder at all
         }
-        fs::copy(fs::path(GB_BIN_DIR) / "assets", bin / "assets", fs::copy_options::recursive);
-        fs::path broken = bin / "assets" / brokenAsset;
+        copyAssets();
+        fs::path broken = bin() / "assets" / brokenAsset;
         truncate ? fs::resize_file(broken, 20) : static_cast<void>(fs::remove(broken));
     }
+
+    // The whole game copied out of the checkout, which may sit under a folder the user nobody
+    // cannot enter (a home folder of mode 0700, /root). An empty text when it worked, else why not.
+    std::string copyGameForNobody()
+    {
+        std::error_code failed;
+        fs::create_directories(bin(), failed);
+        if (!failed) {
+            fs::copy_file(fs::path(GB_BIN_DIR) / "glimmerbox", bin() / "glimmerbox", failed);
+        }
+        if (!failed) {
+            fs::copy(fs::path(GB_BIN_DIR) / "assets", bin() / "assets", fs::copy_options::recursive, failed);
+        }
+        if (failed) {
+            return "cannot copy the game to " + bin().string() + ": " + failed.message();
+        }
+        environment.program = (bin() / "glimmerbox").string();
+        fs::permissions(root.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
+        GameEnvironment asNobody;
+        asNobody.program = environment.program;
+        asNobody.unprivileged = true;
+        if (runGame({"--version"}, "", asNobody).exitCode != 0) {
+            return "the user nobody cannot run the copy at " + environment.program +
+                   " (is the temporary folder " + fs::temp_directory_path().string() + " open to everyone?)";
+        }
+        return "";
+    }
+
+private:
+    fs::path bin() const { return fs::path(root.path()) / "bin"; }
+    void copyLauncher()
+    {
+        fs::create_directories(bin());
+        fs::copy_file(fs::path(GB_BIN_DIR) / "glimmerbox", bin() / "glimmerbox");
+        environment.program = (bin() / "glimmerbox").string();
+    }
+    void copyAssets() { fs::copy(fs::path(GB_BIN_DIR) / "assets", bin() / "assets", fs::copy_options::recursive); }
 };
 
 std::vector<fs::path> keptAside(const std::string& folder)
@@ -86,6 +121,9 @@ TEST_P(BadEnvironmentTest, OneLineNamesTheProblemAndTheGameGoesOn)
     const EnvironmentCase& c = GetParam();
     CaseFolders setup;
     c.prepare(setup);
+    if (IsSkipped()) {
+        return;
+    }
     // The tree dump lays the labels out, which opens their fonts.
     std::string script = playScript + "tree /dev/null\n";
     test::ChildResult run = runGame({"--headless", "--data-dir", setup.data, "--seed", "3", "--script", "-"}, script,
@@ -98,8 +136,12 @@ TEST_P(BadEnvironmentTest, OneLineNamesTheProblemAndTheGameGoesOn)
     c.verify(setup);
 }
 
+// Run as the user nobody, from a copy of the game that nobody can reach wherever the checkout is.
 void makeReadOnly(CaseFolders& setup)
 {
+    if (std::string failed = setup.copyGameForNobody(); !failed.empty()) {
+        GTEST_SKIP() << failed;
+    }
     setup.playOnce();
     fs::permissions(setup.root.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                            fs::perms::others_read | fs::perms::others_exec);
