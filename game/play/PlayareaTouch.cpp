@@ -237,9 +237,11 @@ void Playarea::abandonDrag()
     ShowHint();
 }
 
+// A drag in progress, or a missed drop's return not yet on its first frame, ends before the pause
+// would freeze it with its piece out of the tray.
 void Playarea::pauseScreen()
 {
-    if (dragging_) {
+    if (dragging_ || returnPending_) {
         abandonDrag();
     }
     PausePlayarea(this);

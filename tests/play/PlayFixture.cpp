@@ -8,25 +8,6 @@
 #include "game/play/BoardRules.h"
 
 namespace test {
-namespace {
-
-bool hasPicture(const engine::Node* node, const std::string& prefix)
-{
-    auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-    return sprite && sprite->pictureName().rfind(prefix, 0) == 0;
-}
-
-engine::Sprite* childWithPicture(const engine::Node* parent, const std::string& prefix, int index = 0)
-{
-    for (const engine::Ptr<engine::Node>& child : parent->getChildren()) {
-        if (hasPicture(child.get(), prefix) && index-- == 0) {
-            return static_cast<engine::Sprite*>(child.get());
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 Playarea* PlayFixture::startLevel(int level, int secondsLeft)
 {
@@ -36,70 +17,6 @@ Playarea* PlayFixture::startLevel(int level, int secondsLeft)
     harness_.runScene(scene_);
     screen_ = static_cast<Playarea*>(scene_->getChildAt(0));
     return screen_;
-}
-
-engine::Sprite* PlayFixture::trayPiece(int kind) const
-{
-    char picture[32];
-    std::snprintf(picture, sizeof picture, "PieceSelection_%d.png", kind);
-    for (const engine::Ptr<engine::Node>& child : screen_->getChildren()) {
-        if (engine::Sprite* found = childWithPicture(child.get(), picture)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-engine::Sprite* PlayFixture::box(int index) const
-{
-    return childWithPicture(screen_, "BoardBox.png", index);
-}
-
-engine::Sprite* PlayFixture::piece(int boxIndex) const
-{
-    return childWithPicture(box(boxIndex), "UsePieces_");
-}
-
-engine::Sprite* PlayFixture::turnButton(int boxIndex) const
-{
-    return childWithPicture(piece(boxIndex), "Rotation.png");
-}
-
-engine::Sprite* PlayFixture::closeButton(int boxIndex) const
-{
-    return childWithPicture(piece(boxIndex), "BoxClose.png");
-}
-
-engine::Sprite* PlayFixture::hand() const
-{
-    return childWithPicture(screen_, "Hand.png");
-}
-
-// The drag image is the screen's front-most child at z-order 100.
-engine::Sprite* PlayFixture::dragImage() const
-{
-    engine::Sprite* found = nullptr;
-    for (const engine::Ptr<engine::Node>& child : screen_->getChildren()) {
-        if (child->getLocalZOrder() == Playarea::dragZ) {
-            found = static_cast<engine::Sprite*>(child.get());
-        }
-    }
-    return found;
-}
-
-engine::Sprite* PlayFixture::background() const
-{
-    return childWithPicture(screen_, "Background.png");
-}
-
-engine::Sprite* PlayFixture::topPanelSprite(const std::string& picture) const
-{
-    for (const engine::Ptr<engine::Node>& child : screen_->getChildren()) {
-        if (child->getLocalZOrder() == 1000 && child->getTag() != Playarea::overlayTag) {
-            return childWithPicture(child.get(), picture);
-        }
-    }
-    return nullptr;
 }
 
 engine::Label* PlayFixture::timerLabel() const

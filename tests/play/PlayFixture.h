@@ -15,6 +15,7 @@
 #include "engine/core/Sprite.h"
 #include "game/play/Playarea.h"
 #include "support/GameHarness.h"
+#include "support/GamePlayView.h"
 
 namespace test {
 
@@ -32,15 +33,16 @@ protected:
     Playarea* startLevel(int level, int seconds = 120);
 
     // The screen's nodes, found through its tree.
-    engine::Sprite* trayPiece(int kind) const;
-    engine::Sprite* box(int index) const;
-    engine::Sprite* piece(int box) const;
-    engine::Sprite* turnButton(int box) const;
-    engine::Sprite* closeButton(int box) const;
-    engine::Sprite* hand() const;
-    engine::Sprite* dragImage() const;
-    engine::Sprite* background() const;
-    engine::Sprite* topPanelSprite(const std::string& picture) const;
+    PlayView view() const { return PlayView(screen_); }
+    engine::Sprite* trayPiece(int kind) const { return view().trayPiece(kind); }
+    engine::Sprite* box(int index) const { return view().box(index); }
+    engine::Sprite* piece(int box) const { return view().piece(box); }
+    engine::Sprite* turnButton(int box) const { return view().turnButton(box); }
+    engine::Sprite* closeButton(int box) const { return view().closeButton(box); }
+    engine::Sprite* hand() const { return view().hand(); }
+    engine::Sprite* dragImage() const { return view().dragImage(); }
+    engine::Sprite* background() const { return view().background(); }
+    engine::Sprite* topPanelSprite(const std::string& picture) const { return view().topPanelSprite(picture); }
     engine::Label* timerLabel() const;
     engine::Node* overlay(int tag) const { return screen_->getChildByTag(tag); }
     static engine::Vec2 worldPosition(const engine::Node* node);

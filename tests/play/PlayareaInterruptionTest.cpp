@@ -18,12 +18,7 @@ protected:
     void expectEveryKindInOnePlace() const
     {
         for (int kind = 1; kind <= pieceKindCount; ++kind) {
-            int places = trayPiece(kind)->isVisible() ? 1 : 0;
-            for (int b = 0; b < boxCount; ++b) {
-                places += piece(b)->isVisible() && piece(b)->getTag() == kind ? 1 : 0;
-            }
-            places += !isParked(dragImage()) && dragImage()->getTag() == kind ? 1 : 0;
-            EXPECT_EQ(places, 1) << "piece kind " << kind;
+            EXPECT_EQ(view().placesOf(kind), 1) << "piece kind " << kind;
         }
     }
 
