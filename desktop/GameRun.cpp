@@ -115,7 +115,8 @@ bool GameRun::start()
                                           .resolver = services_.resolver(),
                                           .textPixelScale = host::textPixelScale(view),
                                           .fitDisplay = !options_.viewGiven,
-                                          .fullscreen = options_.fullscreen};
+                                          .fullscreen = options_.fullscreen,
+                                          .iconFile = "WindowIcon.png"};
     if (options_.headless) {
         std::unique_ptr<engine::HeadlessBackend> headless = engine::HeadlessBackend::create(backendOptions);
         headless_ = headless.get();

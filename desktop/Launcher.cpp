@@ -107,7 +107,7 @@ int runLauncher(int argc, const char* const* argv, const char* version)
     std::signal(SIGXFSZ, SIG_IGN);
     OptionsResult parsed = parseOptions(argc, argv);
     if (!parsed.ok()) {
-        std::fprintf(stderr, "%s: %s\n%s", Program, parsed.error.c_str(), usageText(Program).c_str());
+        std::fprintf(stderr, "%s: %s\n%s", Program, parsed.error.c_str(), parsed.withUsage ? usageText(Program).c_str() : "");
         return BadUsage;
     }
     Options options = parsed.options;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/platform/UrlOpener.h"
+
 #include "engine/core/NumberText.h"
 
 namespace {
@@ -85,7 +87,7 @@ const std::map<std::string_view, bool Options::*>& switchFlags()
     static const std::map<std::string_view, bool Options::*> flags{
         {"--headless", &Options::headless}, {"--fullscreen", &Options::fullscreen},
         {"--print-store", &Options::printStore}, {"--demo", &Options::demo},
-        {"--help", &Options::help}, {"--version", &Options::version},
+        {"--help", &Options::help}, {"-h", &Options::help}, {"--version", &Options::version},
     };
     return flags;
 }
@@ -117,6 +119,12 @@ OptionsResult parseOptions(int argc, const char* const* argv)
         }
         result.options.viewGiven = result.options.viewGiven || flag == "--window";
     }
+    // The rate button would refuse any other address; a typo is better told at once.
+    if (!result.options.storeUrl.empty() && !engine::UrlOpener::isAcceptableUrl(result.options.storeUrl)) {
+        result.error = "--store-url must be an http or https address: '" + result.options.storeUrl + "'";
+        result.withUsage = false;
+        return result;
+    }
     if (result.options.headless && !result.options.viewGiven) {
         result.options.viewWidth = 640;
         result.options.viewHeight = 1136;
@@ -137,8 +145,8 @@ std::string usageText(const std::string& program)
            "  --script FILE       play an input script (- reads standard input)\n"
            "  --quit-after S      end the run after S game seconds\n"
            "  --print-store       print the saved store when the run ends\n"
-           "  --store-url URL     the store page the rate button opens\n"
+           "  --store-url URL     the store page the rate button opens (http or https)\n"
            "  --demo              play level 1 by itself, then back to the level list\n"
-           "  --help              show this text\n"
+           "  -h, --help          show this text\n"
            "  --version           show the version\n";
 }

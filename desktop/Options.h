@@ -38,6 +38,8 @@ struct OptionsResult
 {
     Options options;
     std::string error;
+    // Whether the usage text belongs after the error (not for a value that is well-formed but refused).
+    bool withUsage = true;
 
     bool ok() const { return error.empty(); }
 };

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Director.h"
 #include "engine/core/Geometry.h"
@@ -49,6 +50,8 @@ struct BackendOptions {
     // height (same shape); fullscreen fills the screen from the start.
     bool fitDisplay = false;
     bool fullscreen = false;
+    // A window only: the picture file (found through the resolver) of its icon; empty: none.
+    std::string iconFile{};
 };
 
 class Backend {

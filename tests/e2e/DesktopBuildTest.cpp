@@ -127,6 +127,11 @@ TEST(DesktopBuild, InstalledGameFindsItsAssets)
                              "share/icons/hicolor/256x256/apps/glimmerbox.png", "share/glimmerbox/assets/Font.otf"}) {
         EXPECT_TRUE(std::filesystem::exists(prefix.file(file))) << file;
     }
+    // Stripped: no symbol table, no debug sections.
+    ChildResult sections = runProgram("readelf", {"-S", "-W", prefix.file("bin/glimmerbox")});
+    ASSERT_EQ(sections.exitCode, 0) << sections.out;
+    EXPECT_EQ(sections.out.find(".symtab"), std::string::npos) << sections.out;
+    EXPECT_EQ(sections.out.find(".debug_"), std::string::npos) << sections.out;
     writeFile(prefix.file("script.txt"), "wait 2.5\ntree " + prefix.file("tree.txt") + "\n");
     ChildResult run = runProgram(prefix.file("bin/glimmerbox"), {"--headless", "--data-dir", prefix.file("data"),
                                                                    "--script", prefix.file("script.txt"),

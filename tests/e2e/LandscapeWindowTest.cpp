@@ -1,6 +1,6 @@
 // The launcher in a landscape window on a real X server (Xvfb), driven by real mouse clicks
 // (xdotool) at the places where the buttons are seen: from the main screen through the level
-// list and the challenge intro into level 1. The window is resized to 1200 x 600 after it
+// list and the challenge intro into level 1. The window shows the game's icon. The window is resized to 1200 x 600 after it
 // opens, so the portrait view sits between bars, and every click must land on the button drawn
 // under it.
 #include <gtest/gtest.h>
@@ -147,7 +147,10 @@ TEST(LandscapeWindow, ClicksAtTheVisibleButtonsReachLevelOne)
         },
         20);
     WindowGeometry placed;
+    std::string icon;
     if (opened) {
+        // The window's icon as X has it (xprop draws it, after its size).
+        icon = runChild("xprop", {"-id", window, "_NET_WM_ICON"}, "", {.searchPath = true}).out;
         xdotool({"windowsize", window, std::to_string(WindowWidth), std::to_string(WindowHeight)});
         waitFor([&] { placed = geometry(window); return placed.width == WindowWidth && placed.height == WindowHeight; }, 10);
     }
@@ -178,6 +181,7 @@ TEST(LandscapeWindow, ClicksAtTheVisibleButtonsReachLevelOne)
     game.join();
 
     ASSERT_TRUE(opened) << "no window appeared\n" << run.err;
+    EXPECT_NE(icon.find("Icon (64 x 64)"), std::string::npos) << "the game's own 64 x 64 icon: " << icon.substr(0, 80);
     EXPECT_EQ(placed.width, WindowWidth);
     EXPECT_EQ(placed.height, WindowHeight);
     EXPECT_TRUE(reached) << "stopped on " << screen << "\n" << run.err;

@@ -34,7 +34,7 @@ struct MessageBoxStub {
 
     std::vector<int> answers;
     bool fails = false;
-    std::vector<Shown> shown;
+    std::vector<Shown> shown{};
 
     ExitDialog dialog()
     {

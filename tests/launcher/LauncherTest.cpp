@@ -249,7 +249,7 @@ struct StoreUrlCase {
 class StoreUrlTest : public LauncherTest, public testing::WithParamInterface<StoreUrlCase> {};
 
 // Through the menus into level 1, its pause overlay and the rate button: the address comes from
-// --store-url (or the built-in default), and only a web address is opened.
+// --store-url (or the built-in default); any other than a web address is refused at start.
 TEST_P(StoreUrlTest, RateButtonOpensTheAddressOfTheFlag)
 {
     const StoreUrlCase& c = GetParam();
@@ -265,9 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
     Addresses, StoreUrlTest,
     testing::Values(StoreUrlCase{"BuiltInDefault", {}, "url: open " + GameSettings{}.storePageUrl},
                     StoreUrlCase{"FromTheFlag", {"--store-url", "https://example.org/rate"},
-                                 "url: open https://example.org/rate"},
-                    StoreUrlCase{"NotAWebAddress", {"--store-url", "ftp://example.org/rate"},
-                                 "url: refused to open \"ftp://example.org/rate\" (only http and https addresses)"}),
+                                 "url: open https://example.org/rate"}),
     NamedCase());
 
 // Window runs under a virtual X display; the time limits only bound a failure.
@@ -311,6 +309,7 @@ TEST(LauncherInfoTest, HelpAndVersion)
     test::ChildResult help = test::runChild(Launcher, {"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.out.rfind("usage: glimmerbox", 0), 0u) << help.out;
+    EXPECT_EQ(test::runChild(Launcher, {"-h"}).out, help.out) << "-h is --help";
     test::ChildResult version = test::runChild(Launcher, {"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("glimmerbox ", 0), 0u) << version.out;
@@ -349,7 +348,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ScriptIsAFolder", {"--headless", "--script", "/"}, "", "glimmerbox: cannot read the script /: it is a folder",
                 false},
         BadCase{"ScriptThatNeverEnds", {"--headless", "--script", "/dev/zero"}, "",
-                "glimmerbox: cannot read the script /dev/zero: it is longer than 64 MiB", false}),
+                "glimmerbox: cannot read the script /dev/zero: it is longer than 64 MiB", false},
+        BadCase{"StoreUrlNotAWebAddress", {"--headless", "--store-url", "ftp://example.org/rate"}, "",
+                "glimmerbox: --store-url must be an http or https address: 'ftp://example.org/rate'", false},
+        BadCase{"StoreUrlWithASpace", {"--headless", "--store-url", "https://example.org/a b"}, "",
+                "glimmerbox: --store-url must be an http or https address: 'https://example.org/a b'", false}),
     NamedCase());
 
 } // namespace

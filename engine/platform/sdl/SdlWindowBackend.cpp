@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/sdl/SdlImages.h"
 
+#include <SDL_image.h>
+
 namespace engine {
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::create(const BackendOptions& options)
@@ -89,10 +91,26 @@ bool SdlWindowBackend::openWindow(const BackendOptions& options)
         log("Cannot open the window: %s", SDL_GetError());
         return false;
     }
+    setIcon(options);
     // A window asked for smaller than that keeps its size; only shrinking further is refused.
     SDL_SetWindowMinimumSize(window_, static_cast<int>(std::min(smallest.width, size.width)),
                              static_cast<int>(std::min(smallest.height, size.height)));
     return true;
+}
+
+// A missing or broken icon costs only the icon (one log line), never the window.
+void SdlWindowBackend::setIcon(const BackendOptions& options)
+{
+    if (options.iconFile.empty()) {
+        return;
+    }
+    std::string path = options.resolver ? options.resolver(options.iconFile) : options.iconFile;
+    SurfacePtr icon(path.empty() ? nullptr : IMG_Load(path.c_str()));
+    if (!icon) {
+        log("Cannot load the window icon \"%s\": %s", options.iconFile.c_str(), path.empty() ? "not found" : IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon.get());
 }
 
 bool SdlWindowBackend::makeRenderer()

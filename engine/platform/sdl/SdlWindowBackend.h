@@ -49,6 +49,7 @@ private:
     SdlWindowBackend() = default;
     bool start(const BackendOptions& options);
     bool openWindow(const BackendOptions& options);
+    void setIcon(const BackendOptions& options);
     bool makeRenderer();
     void drawPending();
     void updateViewSize();
