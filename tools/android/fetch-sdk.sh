@@ -23,7 +23,7 @@ unavailable() {
 if [ ! -f "$jar" ] || [ ! -x "$dexer" ]; then
     [ -f "$keyring" ] || unavailable "no Debian archive keyring ($keyring)"
     mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Identifier: Packages' 'Label: Debian' 'Component: main' 2>/dev/null | head -n 1) || mirror=
-    [ -n "$mirror" ] || unavailable "the system's apt sources name no Debian mirror"
+    [ -n "$mirror" ] || unavailable "the system's apt sources name no Debian mirror (none, or no package lists yet: apt-get update)"
 
     apt_dir=$dir/apt
     rm -rf "$apt_dir" "$unpacked"
