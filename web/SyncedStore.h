@@ -16,6 +16,7 @@ class SyncedStore : public engine::Store {
 public:
     explicit SyncedStore(std::unique_ptr<engine::Store> file) : file_(std::move(file)) {}
 
+    bool contains(const std::string& key) const override { return file_->contains(key); }
     bool getBool(const std::string& key) const override { return file_->getBool(key); }
     int getInt(const std::string& key) const override { return file_->getInt(key); }
     float getFloat(const std::string& key) const override { return file_->getFloat(key); }

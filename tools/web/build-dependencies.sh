@@ -52,10 +52,11 @@ while read -r package upstream; do
     versions+=("$version")
 done < <(grep -vE '^\s*(#|$)' "$here/dependencies.txt")
 
+compiler=$(emcc --version)
 key=$({
     for i in "${!packages[@]}"; do echo "${packages[$i]}=${versions[$i]}"; done
     cat "$0"
-    emcc --version | head -n 1
+    echo "${compiler%%$'\n'*}"
 } | sha256sum | cut -c1-16)
 prefix=$work/deps/$key
 if [ -f "$prefix/.complete" ]; then
@@ -133,4 +134,6 @@ rm -rf "$prefix"
 mv "$stage" "$prefix"
 touch "$prefix/.complete"
 rm -rf "$scratch"
+# Builds of other versions are not needed again.
+find "$work/deps" -mindepth 1 -maxdepth 1 ! -name "$key" -exec rm -rf {} +
 echo "$prefix"
