@@ -23,6 +23,7 @@ void GameInput::touchUp(int id, engine::Vec2 viewPixel) { director().touchUp(id,
 void GameInput::touchCancel(int id, engine::Vec2 viewPixel) { director().touchCancel(id, viewPixel); }
 void GameInput::keyDown(int code) { director().keyDown(code); }
 void GameInput::keyUp(int code) { director().keyUp(code); }
+void GameInput::mouseScrolled(engine::Vec2 viewPixel, float notches) { director().mouseScroll(viewPixel, notches); }
 void GameInput::enteredBackground() { engine::Application::getInstance()->applicationDidEnterBackground(); }
 void GameInput::willEnterForeground() { engine::Application::getInstance()->applicationWillEnterForeground(); }
 

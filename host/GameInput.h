@@ -16,6 +16,7 @@ public:
     void touchCancel(int id, engine::Vec2 viewPixel) override;
     void keyDown(int code) override;
     void keyUp(int code) override;
+    void mouseScrolled(engine::Vec2 viewPixel, float notches) override;
     void enteredBackground() override;
     void willEnterForeground() override;
     void viewResized(engine::Size pixels) override;

@@ -261,4 +261,11 @@ void Director::keyUp(int code)
     }
 }
 
+void Director::mouseScroll(Vec2 viewPixel, float notches)
+{
+    if (!isInTransition()) {
+        events_.mouseScroll(running_.get(), convertToDesign(viewPixel), notches);
+    }
+}
+
 } // namespace engine

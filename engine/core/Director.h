@@ -89,6 +89,9 @@ public:
     void touchCancel(int id, Vec2 viewPixel);
     void keyDown(int code);
     void keyUp(int code);
+    // A turn of the mouse wheel (notches, positive away from the player) with the pointer at a
+    // view pixel.
+    void mouseScroll(Vec2 viewPixel, float notches);
 
     // Stored settings, honoured by the backend where it can.
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "engine/core/EventListenerKeyboard.h"
+#include "engine/core/EventListenerMouse.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -208,6 +209,30 @@ void EventDispatcher::keyDown(Scene* scene, int code)
 void EventDispatcher::keyUp(Scene* scene, int code)
 {
     dispatchKey(scene, code, false);
+}
+
+void EventDispatcher::mouseScroll(Scene* scene, Vec2 location, float notches)
+{
+    if (!enabled_) {
+        return;
+    }
+    sortIfNeeded(scene);
+    ++depth_;
+    std::size_t count = listeners_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Ptr<EventListener> listener = listeners_[i];
+        if (listener->kind() != EventListener::Kind::Mouse || !canReceive(*listener)) {
+            continue;
+        }
+        auto* mouseListener = static_cast<EventListenerMouse*>(listener.get());
+        if (mouseListener->onMouseScroll) {
+            Ptr<Node> keep(listener->node_);
+            Event event(keep.get());
+            mouseListener->onMouseScroll(location, notches, &event);
+        }
+    }
+    --depth_;
+    compact();
 }
 
 void EventDispatcher::dispatchKey(Scene* scene, int code, bool pressed)

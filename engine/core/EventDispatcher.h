@@ -1,5 +1,5 @@
-// EventDispatcher: hands touches and keys to the listeners of the running scene, front-most
-// node first (the reverse of drawing order).
+// EventDispatcher: hands touches, keys and mouse-wheel turns to the listeners of the running
+// scene, front-most node first (the reverse of drawing order).
 //
 // Owned by the director, which feeds it from the backend's entry points (Director::touchDown and
 // the others). The listeners are sorted by scene-graph order only when the graph has changed.
@@ -44,6 +44,8 @@ public:
     void touchCancel(Scene* scene, int id, Vec2 viewPixel);
     void keyDown(Scene* scene, int code);
     void keyUp(Scene* scene, int code);
+    // A turn of the mouse wheel with the pointer at `location` (design coordinates).
+    void mouseScroll(Scene* scene, Vec2 location, float notches);
     // Forgets a touch without telling anyone (its events arrived while input was blocked).
     void dropTouch(int id);
 

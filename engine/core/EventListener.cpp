@@ -2,6 +2,7 @@
 #include "engine/core/EventListener.h"
 
 #include "engine/core/EventListenerKeyboard.h"
+#include "engine/core/EventListenerMouse.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 
 namespace engine {
@@ -14,6 +15,11 @@ Ptr<EventListenerTouchOneByOne> EventListenerTouchOneByOne::create()
 Ptr<EventListenerKeyboard> EventListenerKeyboard::create()
 {
     return make<EventListenerKeyboard>();
+}
+
+Ptr<EventListenerMouse> EventListenerMouse::create()
+{
+    return make<EventListenerMouse>();
 }
 
 } // namespace engine

@@ -1,5 +1,5 @@
-// EventListener: the common part of touch and keyboard listeners: the node it belongs to and its
-// enabled flag.
+// EventListener: the common part of touch, keyboard and mouse listeners: the node it belongs to
+// and its enabled flag.
 //
 // A listener is registered for a node with EventDispatcher::addEventListener; the dispatcher owns
 // it from then on. It receives events only while it is enabled, its node is running and not
@@ -14,7 +14,7 @@ class Node;
 
 class EventListener : public Object {
 public:
-    enum class Kind { Touch, Keyboard };
+    enum class Kind { Touch, Keyboard, Mouse };
 
     Kind kind() const { return kind_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }

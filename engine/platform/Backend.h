@@ -32,6 +32,8 @@ public:
     virtual void touchCancel(int /*id*/, Vec2 /*viewPixel*/) {}
     virtual void keyDown(int /*code*/) {}
     virtual void keyUp(int /*code*/) {}
+    // A turn of the mouse wheel: notches, positive away from the player.
+    virtual void mouseScrolled(Vec2 /*viewPixel*/, float /*notches*/) {}
     virtual void enteredBackground() {}
     virtual void willEnterForeground() {}
     virtual void quitRequested() {}

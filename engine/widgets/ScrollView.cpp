@@ -42,8 +42,11 @@ bool ScrollView::init()
     listener_->onTouchMoved = [this](Touch* touch, Event*) { onTouchMoved(touch); };
     listener_->onTouchEnded = [this](Touch* touch, Event*) { onTouchEnded(touch); };
     listener_->onTouchCancelled = [this](Touch* touch, Event*) { onTouchEnded(touch); };
+    wheel_ = EventListenerMouse::create();
+    wheel_->onMouseScroll = [this](Vec2 location, float notches, Event*) { onMouseScroll(location, notches); };
     if (Director* director = Engine::get().director()) {
         director->eventDispatcher().addEventListener(listener_, this);
+        director->eventDispatcher().addEventListener(wheel_, this);
     }
     scheduleUpdate();
     return true;
@@ -146,14 +149,20 @@ Rect ScrollView::visibleWorldRect() const
     return nodeToWorldTransform().applyToRect(Rect(0, 0, size.width, size.height));
 }
 
-bool ScrollView::onTouchBegan(Touch* touch)
+// Shown, enabled for touch and under the finger or pointer.
+bool ScrollView::acceptsInputAt(Vec2 location) const
 {
     for (const Node* node = this; node != nullptr; node = node->getParent()) {
         if (!node->isVisible()) {
             return false;
         }
     }
-    if (!touchEnabled_ || !isEnabled() || !visibleWorldRect().containsPoint(touch->getLocation())) {
+    return touchEnabled_ && isEnabled() && visibleWorldRect().containsPoint(location);
+}
+
+bool ScrollView::onTouchBegan(Touch* touch)
+{
+    if (!acceptsInputAt(touch->getLocation())) {
         return false;
     }
     tracking_ = true;
@@ -162,6 +171,18 @@ bool ScrollView::onTouchBegan(Touch* touch)
     velocity_ = 0.0f;
     samples_.clear();
     return true;
+}
+
+// Away from the player (positive) shows what is above: the content moves down. A finger on the
+// list or a scroll of its own goes first.
+void ScrollView::onMouseScroll(Vec2 location, float notches)
+{
+    if (tracking_ || autoScrolling_ || !acceptsInputAt(location)) {
+        return;
+    }
+    inertia_ = bouncing_ = false;
+    velocity_ = 0.0f;
+    moveContainerTo(clampedY(container_->getPositionY() - notches * WheelStep));
 }
 
 void ScrollView::onTouchMoved(Touch* touch)

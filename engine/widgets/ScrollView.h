@@ -6,12 +6,14 @@
 // shows and (0, visible height - content height) when the top shows. Touch switch: the list's own
 // dragging only (buttons inside keep theirs). Enabled switch: a disabled list's buttons take no
 // touch. A finger that starts on a button and moves beyond a small threshold scrolls the list and
-// cancels the button. Frame thread only.
+// cancels the button. A mouse wheel turned over the list moves it by WheelStep a notch, without
+// bounce, while its touch is enabled and it is not scrolling by itself. Frame thread only.
 #pragma once
 
 #include <optional>
 #include <vector>
 
+#include "engine/core/EventListenerMouse.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/widgets/Widget.h"
 
@@ -23,6 +25,8 @@ public:
 
     // How far (design units) a finger must move before a touch becomes a drag.
     static constexpr float DragThreshold = 10.0f;
+    // How far (design units) one notch of a mouse wheel moves the list.
+    static constexpr float WheelStep = 120.0f;
 
     static Ptr<ScrollView> create();
     bool init() override;
@@ -64,7 +68,9 @@ public:
     void visit(Renderer& renderer, const AffineTransform& parentToPixels) override;
 
 private:
+    bool acceptsInputAt(Vec2 location) const;
     bool onTouchBegan(Touch* touch);
+    void onMouseScroll(Vec2 location, float notches);
     void onTouchMoved(Touch* touch);
     void onTouchEnded(Touch* touch);
     void startDrag();
@@ -83,6 +89,7 @@ private:
     bool clipping_ = true;
     Node* container_ = nullptr;
     Ptr<EventListenerTouchOneByOne> listener_;
+    Ptr<EventListenerMouse> wheel_;
 
     bool tracking_ = false;  // a finger is down on the list
     bool dragging_ = false;  // ... and has moved past the threshold

@@ -1,6 +1,8 @@
 // The headless backend's frame and clock rules, and the window backend's event translation.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "support/NamedCase.h"
 #include "RenderTestSupport.h"
 #include "engine/core/KeyCode.h"
@@ -65,6 +67,12 @@ public:
     void enteredBackground() override { calls.push_back("background"); }
     void willEnterForeground() override { calls.push_back("foreground"); }
     void quitRequested() override { calls.push_back("quit"); }
+    void mouseScrolled(Vec2 p, float notches) override
+    {
+        std::ostringstream text;
+        text << "scroll " << static_cast<int>(p.x) << "," << static_cast<int>(p.y) << " " << notches;
+        calls.push_back(text.str());
+    }
 
     std::vector<std::string> calls;
 
@@ -112,6 +120,17 @@ SDL_Event window(Uint8 what)
     return e;
 }
 
+SDL_Event wheel(int x, int y, float notches, bool flipped = false)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
+    e.wheel.preciseY = notches;
+    e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    return e;
+}
+
 SDL_Event plain(Uint32 type)
 {
     SDL_Event e{};
@@ -154,6 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
                      button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 20), motion(90, 30),
                      button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 95, -5)},
                     {"down 0 5,20", "move 0 49,30", "up 0 49,0"},
+                    0.5f},
+        Translation{"TheWheelOverTheViewTurnsInNotchesAndOverTheBarsReachesNothing",
+                    {wheel(30, 40, 1), wheel(60, 40, -0.5f), wheel(50, 50, 2, true), wheel(10, 40, 1),
+                     wheel(90, 40, -1), wheel(40, 40, 0)},
+                    {"scroll 5,40 1", "scroll 35,40 -0.5", "scroll 25,50 -2"},
                     0.5f},
         Translation{"OtherButtonsAreIgnored",
                     {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 20), motion(15, 25),

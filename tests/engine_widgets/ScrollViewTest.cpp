@@ -20,9 +20,11 @@ using Phase = engine::Button::TouchEventType;
 
 // A 640 x 906 list at (0, 100) over 3256 units of content, as the level list has it.
 class ScrollViewTest : public ::testing::Test {
-protected:
+public:
+    // The container's place when the top of the list shows.
     static constexpr float Top = 906.0f - 3256.0f;
 
+protected:
     void SetUp() override
     {
         auto scene = engine::Scene::create();
@@ -216,6 +218,67 @@ TEST_F(ScrollViewTest, ReleasedDragGlidesOnAndOverscrollBouncesBack)
     harness.touchUp({400, 520});
     harness.advance(2.0f);
     EXPECT_FLOAT_EQ(containerY(), Top);
+}
+
+} // namespace
+
+namespace {
+
+struct WheelCase {
+    std::string name;
+    std::vector<float> notches; // turns of the wheel over the list, one a frame
+    float from;                 // the container's place before them, Top or a number
+    float to;
+};
+
+class WheelTest : public ScrollViewTest, public ::testing::WithParamInterface<WheelCase> {
+protected:
+    // A turn with the pointer at a design point (the harness's view is the design size).
+    void wheel(Vec2 design, float notches) { harness.director().mouseScroll(Vec2(design.x, 1136 - design.y), notches); }
+};
+
+// Towards the player (negative) the list moves on to what is below, away back up; a notch is
+// WheelStep, fractions scale it, and the ends hold without bouncing.
+TEST_P(WheelTest, TheWheelOverTheListMovesItAndStopsAtItsEnds)
+{
+    const WheelCase& c = GetParam();
+    list->setInnerContainerPosition({0, c.from});
+    for (float notches : c.notches) {
+        wheel({400, 500}, notches);
+        harness.step();
+    }
+    EXPECT_FLOAT_EQ(containerY(), c.to);
+    harness.advance(1.0f);
+    EXPECT_FLOAT_EQ(containerY(), c.to) << "no glide or bounce after a turn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, WheelTest, ::testing::Values(
+    WheelCase{"DownOneNotch", {-1}, ScrollViewTest::Top, ScrollViewTest::Top + ScrollView::WheelStep},
+    WheelCase{"DownThreeInABurst", {-1, -1, -1}, ScrollViewTest::Top, ScrollViewTest::Top + 3 * ScrollView::WheelStep},
+    WheelCase{"FineTouchpadTurn", {-0.25f}, ScrollViewTest::Top, ScrollViewTest::Top + 0.25f * ScrollView::WheelStep},
+    WheelCase{"UpAtTheTopStays", {1}, ScrollViewTest::Top, ScrollViewTest::Top},
+    WheelCase{"DownPastTheBottomStopsThere", {-5}, -300, 0},
+    WheelCase{"UpFromTheBottom", {2}, 0, -2 * ScrollView::WheelStep}),
+    NamedCase());
+
+TEST_F(WheelTest, TheWheelElsewhereOrOnALockedListDoesNothing)
+{
+    wheel({400, 60}, -1); // below the list's window
+    EXPECT_FLOAT_EQ(containerY(), Top);
+    list->setTouchEnabled(false);
+    wheel({400, 500}, -1);
+    EXPECT_FLOAT_EQ(containerY(), Top);
+    list->setTouchEnabled(true);
+    list->scrollToBottom(1.0f, true);
+    harness.step(10);
+    float sweeping = containerY();
+    wheel({400, 500}, 1);
+    EXPECT_FLOAT_EQ(containerY(), sweeping) << "a scroll of its own goes first";
+    harness.advance(1.0f);
+    harness.touchDown({400, 500});
+    wheel({400, 500}, 1);
+    EXPECT_FLOAT_EQ(containerY(), 0.0f) << "a finger on the list goes first";
+    harness.touchUp({400, 500});
 }
 
 } // namespace

@@ -149,6 +149,23 @@ TEST_F(LevelScreenTest, ListCannotBeDraggedUntilTheSweepTurns)
     EXPECT_GT(list()->getInnerContainerPosition().y, topY);
 }
 
+// On the desktop the mouse wheel moves the list once the sweep is over, and a thumb tapped then
+// remembers the place the wheel left it at.
+TEST_F(LevelScreenTest, TheMouseWheelScrollsTheListAndTheTapRemembersWhere)
+{
+    openAfterTheSweep();
+    auto wheel = [this](float notches) { game().director().mouseScroll(Vec2(320, 1136 - 500), notches); };
+    wheel(-2);
+    game().advance(0.5f);
+    EXPECT_EQ(list()->getInnerContainerPosition().y, topY + 2 * engine::ScrollView::WheelStep);
+    wheel(5);
+    EXPECT_EQ(list()->getInnerContainerPosition().y, topY) << "the top holds";
+    wheel(-1);
+    Vec2 left = list()->getInnerContainerPosition();
+    tapNode(thumb(1));
+    EXPECT_EQ(LevelPosition, left);
+}
+
 TEST_F(LevelScreenTest, ThumbTapRemembersThePositionAndTheNextVisitRestoresIt)
 {
     setReachLevel(3);

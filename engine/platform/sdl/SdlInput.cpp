@@ -42,6 +42,9 @@ void SdlInput::handle(const SDL_Event& event, BackendSink& sink)
             sink.touchUp(0, placement_.clamped(point(event.button.x, event.button.y)));
         }
         break;
+    case SDL_MOUSEWHEEL:
+        wheel(event.wheel, sink);
+        break;
     case SDL_KEYDOWN:
         if (!event.key.repeat) {
             sink.keyDown(keyCode(event.key.keysym.sym));
@@ -64,6 +67,16 @@ void SdlInput::handle(const SDL_Event& event, BackendSink& sink)
         break;
     default:
         break;
+    }
+}
+
+// A turn over the view goes to the game with the pointer's place; one over a bar reaches nothing.
+void SdlInput::wheel(const SDL_MouseWheelEvent& event, BackendSink& sink)
+{
+    float notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.preciseY : event.preciseY;
+    std::optional<Vec2> inView = placement_.inside(point(event.mouseX, event.mouseY));
+    if (inView && notches != 0) {
+        sink.mouseScrolled(*inView, notches);
     }
 }
 

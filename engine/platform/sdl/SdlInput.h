@@ -2,7 +2,8 @@
 //
 // The left mouse button is the finger (id 0): down, motion while pressed, up, in view pixels of
 // the placement the backend gives. A press in the bars beside the view reaches nothing, nor do
-// its moves and release; a finger pressed in the view that moves out stays at its edge. Escape and the
+// its moves and release; a finger pressed in the view that moves out stays at its edge. The
+// wheel's turns over the view are passed on in notches, positive away from the player. Escape and the
 // Android back key become KeyCode::Back; other keys keep SDL's key code; key repeats are dropped.
 // Minimising or hiding the window (a browser tab put away) sends the application to the
 // background, restoring or showing it brings it back.
@@ -27,6 +28,7 @@ public:
 
 private:
     void handleWindow(const SDL_WindowEvent& event, BackendSink& sink);
+    void wheel(const SDL_MouseWheelEvent& event, BackendSink& sink);
     void enterBackground(BackendSink& sink);
     void enterForeground(BackendSink& sink);
     void cancelFinger(BackendSink& sink);
