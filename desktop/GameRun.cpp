@@ -9,6 +9,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "game/app/GameState.h"
 #include "host/StorePrinter.h"
 #include "engine/platform/sdl/SdlWindowBackend.h"
 #include "game/app/EntryHook.h"
@@ -25,10 +27,15 @@ constexpr double TimeTolerance = 1e-6;
 // The launcher's services: the store and screenshots in the data folder, real sound and the
 // browser in a window; a windowed host pays rewards out by itself. The exit dialog is answered by
 // `exitDialog` where the run has one to ask (a window, or a dialog given); headless it only logs.
-ServiceOptions serviceOptions(const Options& options, bool answersExitDialog, std::function<bool()> exitDialog)
+ServiceOptions serviceOptions(const Options& options, const std::vector<ScriptCommand>& script, bool answersExitDialog,
+                              std::function<bool()> exitDialog)
 {
     ServiceOptions services;
     services.storePath = storePath(options.dataDir);
+    // A recording brings its own saved store; replaying it leaves the data folder's alone.
+    if (std::any_of(script.begin(), script.end(), isSetup)) {
+        services.storePath.clear();
+    }
     services.writableDir = options.dataDir;
     services.deviceAudio = !options.headless;
     services.desktopUrls = !options.headless;
@@ -45,10 +52,15 @@ ServiceOptions serviceOptions(const Options& options, bool answersExitDialog, st
 
 // A window the player drives asks with the message box; a scripted window quits at once, as its
 // script expects; a dialog given is asked in any run.
-std::optional<ExitDialog> chooseExitDialog(const Options& options, std::optional<ExitDialog> given)
+std::optional<ExitDialog> chooseExitDialog(const Options& options, const std::vector<ScriptCommand>& script,
+                                           std::optional<ExitDialog> given)
 {
     if (given) {
         return given;
+    }
+    if (std::any_of(script.begin(), script.end(),
+                    [](const ScriptCommand& command) { return command.type == ScriptCommand::Type::Answer; })) {
+        return ExitDialog(); // a recording's answers stand in for the player's
     }
     if (!options.headless && options.script.empty()) {
         return ExitDialog();
@@ -60,14 +72,23 @@ std::optional<ExitDialog> chooseExitDialog(const Options& options, std::optional
 
 GameRun::GameRun(const Options& options, std::vector<ScriptCommand> script, std::optional<ExitDialog> exitDialog)
     : options_(options), commands_(std::move(script)),
-      exitDialog_(chooseExitDialog(options, std::move(exitDialog))),
-      services_(serviceOptions(options, exitDialog_ || !options.headless, [this] { return answerExitDialog(); }))
+      exitDialog_(chooseExitDialog(options, commands_, std::move(exitDialog))),
+      services_(serviceOptions(options, commands_, exitDialog_ || !options.headless,
+                               [this] { return answerExitDialog(); })),
+      frameTimes_(engine::FrameTimes::parse(options.frameTimes.empty() ? "1/60" : options.frameTimes,
+                                            options.seed.value_or(0))
+                      .value_or(engine::FrameTimes::fixed(FrameStep)))
 {
 }
 
+// A recording's answer first; the answer given is recorded.
 bool GameRun::answerExitDialog()
 {
-    bool quit = exitDialog_ ? exitDialog_->askToQuit(window_) : true;
+    std::optional<bool> recorded = script_ ? script_->takeExitDialogAnswer() : std::nullopt;
+    bool quit = recorded ? *recorded : exitDialog_ ? exitDialog_->askToQuit(window_) : true;
+    if (recorder_) {
+        recorder_->exitDialogAnswer(quit);
+    }
     quit_ = quit_ || quit;
     return quit;
 }
@@ -76,6 +97,7 @@ GameRun::~GameRun()
 {
     engine::Engine& context = engine::Engine::get();
     loop_.reset();
+    recorder_.reset();
     demo_.reset();
     keys_.reset();
     script_.reset();
@@ -104,6 +126,14 @@ bool GameRun::start()
     }
     engine::Size view(static_cast<float>(options_.viewWidth), static_cast<float>(options_.viewHeight));
 
+    restoreRecordedStore();
+    if (!options_.record.empty()) {
+        RunRecorder::Start begun{.seed = options_.seed.value_or(0),
+                                 .viewWidth = options_.viewWidth,
+                                 .viewHeight = options_.viewHeight,
+                                 .language = options_.lang.empty() ? engine::deviceLanguageCode() : options_.lang};
+        recorder_ = RunRecorder::open(options_.record, begun, services_.store());
+    }
     glimmerbox_main();
     engine::Application* application = engine::Application::getInstance();
     director_ = std::make_unique<engine::Director>(view);
@@ -133,7 +163,7 @@ bool GameRun::start()
     context.setGraphics(&backend_->graphics());
     // The window's first view may differ from the size asked for.
     viewResized(backend_->viewSize());
-    script_ = std::make_unique<ScriptPlayer>(std::move(commands_), *director_, *backend_);
+    script_ = std::make_unique<ScriptPlayer>(std::move(commands_), *director_, *backend_, inputSink());
     keys_ = std::make_unique<DesktopKeys>(window_, *backend_, *director_, options_.dataDir);
     if (options_.demo) {
         demo_ = std::make_unique<DemoPilot>(*director_, *backend_, options_.headless ? demoScreenshotDir(options_.dataDir) : "");
@@ -144,8 +174,9 @@ bool GameRun::start()
 void GameRun::runHeadless()
 {
     while (!finished()) {
-        loop_->runFixedFrame(FrameStep);
-        headless_->advanceClock(FrameStep);
+        double dt = script_->nextFrameStep().value_or(frameTimes_.next());
+        loop_->runFixedFrame(dt);
+        headless_->advanceClock(dt);
     }
 }
 
@@ -162,6 +193,7 @@ void GameRun::runWindowed()
 
 bool GameRun::beforeStep(double dt)
 {
+    bool rewardBefore = isGiveRewards;
     script_->runFrame(dt);
     if (demo_) {
         demo_->runFrame(dt);
@@ -170,7 +202,31 @@ bool GameRun::beforeStep(double dt)
     if (script_->quitRequested()) {
         quit_ = true;
     }
+    if (recorder_ && !quit_) {
+        if (!rewardBefore && isGiveRewards) {
+            recorder_->reward();
+        }
+        recorder_->endFrame(dt);
+    }
     return !quit_;
+}
+
+void GameRun::restoreRecordedStore()
+{
+    engine::Store& store = services_.store();
+    for (const ScriptCommand& command : commands_) {
+        if (command.type != ScriptCommand::Type::Store) {
+            continue;
+        }
+        if (command.storeType == "bool") {
+            store.setBool(command.word, command.storeValue != 0);
+        } else if (command.storeType == "int") {
+            store.setInt(command.word, static_cast<int>(command.storeValue));
+        } else {
+            store.setFloat(command.word, static_cast<float>(command.storeValue));
+        }
+    }
+    store.flush();
 }
 
 bool GameRun::finished() const
@@ -186,10 +242,72 @@ bool GameRun::finished() const
     return options_.headless && script_->finished() && (!demo_ || demo_->finished()) && !runsOnForTime;
 }
 
+void GameRun::touchDown(int id, engine::Vec2 viewPixel)
+{
+    recordTouch("down", id, viewPixel);
+    GameInput::touchDown(id, viewPixel);
+}
+
+void GameRun::touchMove(int id, engine::Vec2 viewPixel)
+{
+    recordTouch("move", id, viewPixel);
+    GameInput::touchMove(id, viewPixel);
+}
+
+void GameRun::touchUp(int id, engine::Vec2 viewPixel)
+{
+    recordTouch("up", id, viewPixel);
+    GameInput::touchUp(id, viewPixel);
+}
+
+void GameRun::touchCancel(int id, engine::Vec2 viewPixel)
+{
+    recordTouch("cancel", id, viewPixel);
+    GameInput::touchCancel(id, viewPixel);
+}
+
+void GameRun::recordTouch(const char* phase, int id, engine::Vec2 viewPixel)
+{
+    if (recorder_) {
+        recorder_->touch(phase, id, viewPixel);
+    }
+}
+
 void GameRun::keyDown(int code)
 {
-    if (!keys_->keyDown(code)) {
-        GameInput::keyDown(code);
+    if (keys_->keyDown(code)) {
+        return;
+    }
+    if (recorder_) {
+        recorder_->key("press", code);
+    }
+    GameInput::keyDown(code);
+}
+
+void GameRun::keyUp(int code)
+{
+    if (recorder_) {
+        recorder_->key("release", code);
+    }
+    GameInput::keyUp(code);
+}
+
+void GameRun::enteredBackground()
+{
+    recordLine("background");
+    GameInput::enteredBackground();
+}
+
+void GameRun::willEnterForeground()
+{
+    recordLine("foreground");
+    GameInput::willEnterForeground();
+}
+
+void GameRun::recordLine(const char* line)
+{
+    if (recorder_) {
+        recorder_->lifeCycle(line);
     }
 }
 

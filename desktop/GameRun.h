@@ -2,7 +2,8 @@
 // launch, then the hosts' shared frame loop (host/FrameLoop) in a window or headless, with the
 // input script, the demo pilot and the host stand-in as its per-frame work, until the run ends.
 //
-// Headless runs step a virtual clock by exactly 1/60 s a frame, as fast as the machine goes, and
+// Headless runs step a virtual clock by exactly 1/60 s a frame (or the --frame-times pattern, or a
+// recording's own steps), as fast as the machine goes, and
 // draw only for screenshots; they end with the script (or at --quit-after). Windowed runs step by
 // real time, draw only when the director's revision has changed, and sleep until input or the
 // next frame instead of spinning; they end when the window closes, when the player chooses Quit
@@ -19,10 +20,12 @@
 #include "desktop/ExitDialog.h"
 #include "desktop/GameServices.h"
 #include "desktop/Options.h"
+#include "desktop/RunRecorder.h"
 #include "desktop/Script.h"
 #include "desktop/ScriptPlayer.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/FrameTimes.h"
 #include "engine/platform/sdl/HeadlessBackend.h"
 #include "host/FrameLoop.h"
 #include "host/GameInput.h"
@@ -53,9 +56,22 @@ private:
     // The player's answer to the exit dialog; true (the run ends) for quit.
     bool answerExitDialog();
 
-    // The desktop's own keys come first.
+    // The desktop's own keys come first; what reaches the game is recorded when asked.
+    void touchDown(int id, engine::Vec2 viewPixel) override;
+    void touchMove(int id, engine::Vec2 viewPixel) override;
+    void touchUp(int id, engine::Vec2 viewPixel) override;
+    void touchCancel(int id, engine::Vec2 viewPixel) override;
     void keyDown(int code) override;
+    void keyUp(int code) override;
+    void enteredBackground() override;
+    void willEnterForeground() override;
     void quitRequested() override;
+    void recordTouch(const char* phase, int id, engine::Vec2 viewPixel);
+    void recordLine(const char* line);
+    // This run as the input sink that the script plays into (so that its input is recorded too).
+    engine::BackendSink& inputSink() { return *this; }
+    // A recording's set-up: its saved store replaces the run's.
+    void restoreRecordedStore();
 
     Options options_;
     std::vector<ScriptCommand> commands_;
@@ -69,6 +85,8 @@ private:
     std::unique_ptr<DesktopKeys> keys_;
     std::unique_ptr<DemoPilot> demo_;
     std::unique_ptr<host::FrameLoop> loop_;
+    std::unique_ptr<RunRecorder> recorder_;
+    engine::FrameTimes frameTimes_;
     SDL_Window* window_ = nullptr;
     bool quit_ = false;
 };

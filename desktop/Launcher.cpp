@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <random>
 
 #include <SDL.h>
 
@@ -87,6 +88,26 @@ bool loadScript(const Options& options, std::vector<ScriptCommand>& commands, st
     return true;
 }
 
+// A recording says how its run started: its seed, view size and language stand for the flags.
+// A run that records needs a seed it can write down.
+void applyScriptSetup(const std::vector<ScriptCommand>& commands, Options& options)
+{
+    for (const ScriptCommand& command : commands) {
+        if (command.type == ScriptCommand::Type::Seed) {
+            options.seed = command.seed;
+        } else if (command.type == ScriptCommand::Type::View) {
+            options.viewWidth = static_cast<int>(command.point.x);
+            options.viewHeight = static_cast<int>(command.point.y);
+            options.viewGiven = true;
+        } else if (command.type == ScriptCommand::Type::Lang) {
+            options.lang = command.word;
+        }
+    }
+    if (!options.record.empty() && !options.seed) {
+        options.seed = std::random_device{}();
+    }
+}
+
 std::string defaultDataDir()
 {
     char* path = SDL_GetPrefPath("Glimmerbox", "glimmerbox");
@@ -125,6 +146,7 @@ int runLauncher(int argc, const char* const* argv, const char* version)
         std::fprintf(stderr, "%s\n", error.c_str());
         return BadUsage;
     }
+    applyScriptSetup(commands, options);
     if (options.dataDir.empty()) {
         options.dataDir = defaultDataDir();
     }

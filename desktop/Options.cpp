@@ -10,6 +10,7 @@
 #include "engine/platform/UrlOpener.h"
 
 #include "engine/core/NumberText.h"
+#include "engine/platform/FrameTimes.h"
 
 namespace {
 
@@ -60,6 +61,13 @@ bool parseSeconds(std::string_view text, Options& options)
     return true;
 }
 
+// Checked here, drawn from later with the run's seed.
+bool parseFrameTimes(std::string_view text, Options& options)
+{
+    options.frameTimes = std::string(text);
+    return engine::FrameTimes::parse(text, 0).has_value();
+}
+
 bool parseText(std::string_view text, std::string& into)
 {
     into = std::string(text);
@@ -78,6 +86,8 @@ const std::map<std::string_view, ValueParser>& valueFlags()
         {"--script", [](std::string_view v, Options& o) { return parseText(v, o.script); }},
         {"--quit-after", parseSeconds},
         {"--store-url", [](std::string_view v, Options& o) { return parseText(v, o.storeUrl); }},
+        {"--record", [](std::string_view v, Options& o) { return parseText(v, o.record); }},
+        {"--frame-times", parseFrameTimes},
     };
     return flags;
 }
@@ -144,6 +154,10 @@ std::string usageText(const std::string& program)
            "  --seed N            seed of the random source (0 to 4294967295)\n"
            "  --script FILE       play an input script (- reads standard input)\n"
            "  --quit-after S      end the run after S game seconds\n"
+           "  --record FILE       write the run (input, frame steps, host answers) as a script\n"
+           "                      that --script replays exactly\n"
+           "  --frame-times P     headless frame steps: 1/50, 0.02, 20ms or a seeded jitter\n"
+           "                      such as 12-25ms (default 1/60)\n"
            "  --print-store       print the saved store when the run ends\n"
            "  --store-url URL     the store page the rate button opens (http or https)\n"
            "  --demo              play level 1 by itself, then back to the level list\n"

@@ -23,6 +23,10 @@ struct Options
     std::optional<std::uint32_t> seed;
     // A script file to play, "-" for standard input; empty for none.
     std::string script;
+    // Write the run as a replayable script to this file; empty for none.
+    std::string record;
+    // Headless frame steps (a FrameTimes pattern); empty: 1/60 s.
+    std::string frameTimes;
     // Game seconds after which the run ends; none means run until the game or the user ends it.
     std::optional<double> quitAfter;
     bool printStore = false;

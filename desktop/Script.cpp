@@ -16,7 +16,7 @@ namespace {
 using Type = ScriptCommand::Type;
 
 // What follows a command's name.
-enum class Arguments { None, Seconds, Point, Drag, KeyCode, File };
+enum class Arguments { None, Seconds, Point, Drag, KeyCode, File, Finger, Answer, Seed, Size, Store };
 
 struct Grammar
 {
@@ -41,6 +41,15 @@ const std::map<std::string, Grammar, std::less<>>& grammars()
         {"screenshot", {Type::Screenshot, Arguments::File}},
         {"tree", {Type::Tree, Arguments::File}},
         {"quit", {Type::Quit, Arguments::None}},
+        {"frame", {Type::Frame, Arguments::Seconds}},
+        {"finger", {Type::Finger, Arguments::Finger}},
+        {"press", {Type::Press, Arguments::KeyCode}},
+        {"release", {Type::Release, Arguments::KeyCode}},
+        {"answer", {Type::Answer, Arguments::Answer}},
+        {"seed", {Type::Seed, Arguments::Seed}},
+        {"view", {Type::View, Arguments::Size}},
+        {"lang", {Type::Lang, Arguments::File}},
+        {"store", {Type::Store, Arguments::Store}},
     };
     return table;
 }
@@ -73,6 +82,11 @@ public:
         case Arguments::Drag: return parseDrag();
         case Arguments::KeyCode: return parseKey();
         case Arguments::File: return parseFile();
+        case Arguments::Finger: return parseFinger();
+        case Arguments::Answer: return parseAnswer();
+        case Arguments::Seed: return parseSeed();
+        case Arguments::Size: return parseSize();
+        case Arguments::Store: return parseStore();
         }
         return {};
     }
@@ -184,8 +198,94 @@ private:
         std::string fault = expectCount(1, 1);
         if (fault.empty()) {
             command_.file = words_[1];
+            command_.word = words_[1];
         }
         return fault;
+    }
+
+    std::string wholeNumber(std::size_t index, long long least, long long most, long long& into) const
+    {
+        const std::string& word = words_[index];
+        auto [stop, error] = std::from_chars(word.data(), word.data() + word.size(), into);
+        if (error != std::errc() || stop != word.data() + word.size() || into < least || into > most) {
+            return "'" + word + "' is not a whole number from " + std::to_string(least) + " to " + std::to_string(most);
+        }
+        return {};
+    }
+
+    std::string parseFinger()
+    {
+        static const std::map<std::string, ScriptCommand::Phase, std::less<>> phases{
+            {"down", ScriptCommand::Phase::Down}, {"move", ScriptCommand::Phase::Move},
+            {"up", ScriptCommand::Phase::Up}, {"cancel", ScriptCommand::Phase::Cancel}};
+        std::string fault = expectCount(4, 4);
+        if (!fault.empty()) {
+            return fault;
+        }
+        auto phase = phases.find(words_[1]);
+        if (phase == phases.end()) {
+            return "'" + words_[1] + "' is not down, move, up or cancel";
+        }
+        command_.phase = phase->second;
+        long long id = 0;
+        fault = wholeNumber(2, 0, 1000, id);
+        command_.finger = static_cast<int>(id);
+        return fault.empty() ? point(3, command_.point) : fault;
+    }
+
+    std::string parseAnswer()
+    {
+        if (std::string fault = expectCount(1, 1); !fault.empty()) {
+            return fault;
+        }
+        command_.quit = words_[1] == "quit";
+        return command_.quit || words_[1] == "keep" ? std::string() : "'" + words_[1] + "' is not quit or keep";
+    }
+
+    std::string parseSeed()
+    {
+        std::string fault = expectCount(1, 1);
+        long long seed = 0;
+        if (fault.empty()) {
+            fault = wholeNumber(1, 0, 0xFFFFFFFFLL, seed);
+        }
+        command_.seed = static_cast<std::uint32_t>(seed);
+        return fault;
+    }
+
+    std::string parseSize()
+    {
+        std::string fault = expectCount(2, 2);
+        long long width = 0, height = 0;
+        if (fault.empty()) {
+            fault = wholeNumber(1, 1, 16384, width);
+        }
+        if (fault.empty()) {
+            fault = wholeNumber(2, 1, 16384, height);
+        }
+        command_.point = engine::Vec2(static_cast<float>(width), static_cast<float>(height));
+        return fault;
+    }
+
+    std::string parseStore()
+    {
+        std::string fault = expectCount(3, 3);
+        if (!fault.empty()) {
+            return fault;
+        }
+        command_.word = words_[1];
+        command_.storeType = words_[2];
+        if (command_.storeType == "bool") {
+            if (words_[3] != "true" && words_[3] != "false") {
+                return "'" + words_[3] + "' is not true or false";
+            }
+            command_.storeValue = words_[3] == "true" ? 1 : 0;
+            return {};
+        }
+        if (command_.storeType != "int" && command_.storeType != "float") {
+            return "'" + command_.storeType + "' is not bool, int or float";
+        }
+        return number(3, command_.storeValue);
     }
 
     const std::vector<std::string>& words_;
@@ -223,4 +323,10 @@ ScriptResult parseScript(const std::string& text)
         result.commands.push_back(std::move(command));
     }
     return result;
+}
+
+bool isSetup(const ScriptCommand& command)
+{
+    return command.type == Type::Seed || command.type == Type::View || command.type == Type::Lang ||
+           command.type == Type::Store;
 }

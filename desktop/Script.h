@@ -4,8 +4,15 @@
 // skipped. Times are game seconds, coordinates design units (finite floats):
 //   wait S | tap X Y | down X Y | move X Y | up X Y | drag X1 Y1 X2 Y2 [S] | back | key CODE |
 //   background | foreground | reward | screenshot FILE | tree FILE | quit
+// A recording (--record) replays a run exactly with these besides:
+//   frame S (a frame of exactly S seconds; the lines after it are its input) |
+//   finger down|move|up|cancel ID PX PY (a touch in view pixels) | press CODE | release CODE |
+//   answer quit|keep (the next exit dialog's answer) |
+//   seed N | view W H | lang CODE | store KEY bool|int|float VALUE (how the run started; read by
+//   the launcher before the game starts)
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,7 +20,11 @@
 
 struct ScriptCommand
 {
-    enum class Type { Wait, Tap, Down, Move, Up, Drag, Back, Key, Background, Foreground, Reward, Screenshot, Tree, Quit };
+    enum class Type {
+        Wait, Tap, Down, Move, Up, Drag, Back, Key, Background, Foreground, Reward, Screenshot, Tree, Quit,
+        Frame, Finger, Press, Release, Answer, Seed, View, Lang, Store
+    };
+    enum class Phase { Down, Move, Up, Cancel };
 
     Type type = Type::Quit;
     // The 1-based script line it came from.
@@ -28,7 +39,20 @@ struct ScriptCommand
     int keyCode = 0;
     // The output of `screenshot` and `tree`.
     std::string file;
+    // `finger`: its phase and id (the point is in view pixels).
+    Phase phase = Phase::Down;
+    int finger = 0;
+    // `answer`: true for quit.
+    bool quit = false;
+    // `seed`; `view` (in `point`); `lang` (in `word`); `store`: key in `word`, type and value.
+    std::uint32_t seed = 0;
+    std::string word;
+    std::string storeType;
+    double storeValue = 0;
 };
+
+// The commands that set up a run (seed, view, lang, store) rather than play it.
+bool isSetup(const ScriptCommand& command);
 
 // Either all the commands or the first error, as "script:LINE: what is wrong".
 struct ScriptResult

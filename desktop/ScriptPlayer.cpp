@@ -21,22 +21,48 @@ constexpr int FingerId = 0;
 
 } // namespace
 
-ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, engine::Director& director, engine::Backend& backend)
-    : commands_(std::move(commands)), director_(director), backend_(backend)
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, engine::Director& director, engine::Backend& backend,
+                           engine::BackendSink& input)
+    : commands_(std::move(commands)), director_(director), backend_(backend), input_(input)
 {
 }
 
+// A `frame` line is this frame's start when it comes first; one after other lines is the next's.
 void ScriptPlayer::runFrame(double dt)
 {
     if (busy() && !continueRunning(dt)) {
         return;
     }
+    bool first = true;
     while (!quit_ && next_ < commands_.size()) {
+        if (commands_[next_].type == Type::Frame && !first) {
+            return;
+        }
+        first = false;
         start(commands_[next_++]);
         if (busy()) {
             return;
         }
     }
+}
+
+std::optional<double> ScriptPlayer::nextFrameStep() const
+{
+    if (busy() || next_ >= commands_.size() || commands_[next_].type != Type::Frame) {
+        return std::nullopt;
+    }
+    return commands_[next_].seconds;
+}
+
+std::optional<bool> ScriptPlayer::takeExitDialogAnswer()
+{
+    while (nextAnswer_ < commands_.size()) {
+        const ScriptCommand& command = commands_[nextAnswer_++];
+        if (command.type == Type::Answer) {
+            return command.quit;
+        }
+    }
+    return std::nullopt;
 }
 
 bool ScriptPlayer::continueRunning(double dt)
@@ -73,12 +99,22 @@ void ScriptPlayer::start(const ScriptCommand& command)
     case Type::Drag: startDrag(command); break;
     case Type::Back: pressKey(engine::KeyCode::Back); break;
     case Type::Key: pressKey(command.keyCode); break;
-    case Type::Background: engine::Application::getInstance()->applicationDidEnterBackground(); break;
-    case Type::Foreground: engine::Application::getInstance()->applicationWillEnterForeground(); break;
+    case Type::Background: input_.enteredBackground(); break;
+    case Type::Foreground: input_.willEnterForeground(); break;
     case Type::Reward: KZPHelper::Bridge::giveReward(); break;
     case Type::Screenshot: screenshot(command.file); break;
     case Type::Tree: tree(command.file); break;
     case Type::Quit: quit_ = true; break;
+    case Type::Finger: finger(command); break;
+    case Type::Press: input_.keyDown(command.keyCode); break;
+    case Type::Release: input_.keyUp(command.keyCode); break;
+    // A frame's start, an answer (taken when the dialog asks) and the run's set-up act elsewhere.
+    case Type::Frame:
+    case Type::Answer:
+    case Type::Seed:
+    case Type::View:
+    case Type::Lang:
+    case Type::Store: break;
     }
 }
 
@@ -105,23 +141,33 @@ void ScriptPlayer::dragStep()
 
 void ScriptPlayer::touchDown(engine::Vec2 design)
 {
-    director_.touchDown(FingerId, director_.convertToView(design));
+    input_.touchDown(FingerId, director_.convertToView(design));
 }
 
 void ScriptPlayer::touchMove(engine::Vec2 design)
 {
-    director_.touchMove(FingerId, director_.convertToView(design));
+    input_.touchMove(FingerId, director_.convertToView(design));
 }
 
 void ScriptPlayer::touchUp(engine::Vec2 design)
 {
-    director_.touchUp(FingerId, director_.convertToView(design));
+    input_.touchUp(FingerId, director_.convertToView(design));
 }
 
 void ScriptPlayer::pressKey(int code)
 {
-    director_.keyDown(code);
-    director_.keyUp(code);
+    input_.keyDown(code);
+    input_.keyUp(code);
+}
+
+void ScriptPlayer::finger(const ScriptCommand& command)
+{
+    switch (command.phase) {
+    case ScriptCommand::Phase::Down: input_.touchDown(command.finger, command.point); break;
+    case ScriptCommand::Phase::Move: input_.touchMove(command.finger, command.point); break;
+    case ScriptCommand::Phase::Up: input_.touchUp(command.finger, command.point); break;
+    case ScriptCommand::Phase::Cancel: input_.touchCancel(command.finger, command.point); break;
+    }
 }
 
 void ScriptPlayer::screenshot(const std::string& file)

@@ -55,6 +55,40 @@ TEST(Script, ReadsEveryCommand)
     EXPECT_EQ(c[14].line, 17);
 }
 
+// A recording's lines: frame steps read back bit for bit, touches in view pixels, keys pressed and
+// released apart, answers and the run's set-up.
+TEST(Script, ReadsARecording)
+{
+    ScriptResult result = parseScript(
+        "seed 4294967295\nview 480 852\nlang es\nstore ReachLevel int 3\nstore isOn bool true\n"
+        "store adScaleRation float 0.30000001192092896\n"
+        "frame 0.016666668280959129\nfinger down 0 240.5 426\nfinger cancel 1 0 0\npress 6\nrelease 6\n"
+        "answer keep\nanswer quit\n");
+    ASSERT_TRUE(result.ok()) << result.error;
+    const auto& c = result.commands;
+    ASSERT_EQ(c.size(), 13u);
+    EXPECT_EQ(c[0].seed, 4294967295u);
+    EXPECT_EQ(c[1].point, engine::Vec2(480, 852));
+    EXPECT_EQ(c[2].word, "es");
+    EXPECT_EQ(c[3].word, "ReachLevel");
+    EXPECT_EQ(c[3].storeType, "int");
+    EXPECT_EQ(c[3].storeValue, 3);
+    EXPECT_EQ(c[4].storeValue, 1);
+    EXPECT_EQ(static_cast<float>(c[5].storeValue), 0.3f);
+    EXPECT_TRUE(isSetup(c[5]));
+    EXPECT_EQ(c[6].type, Type::Frame);
+    EXPECT_EQ(static_cast<float>(c[6].seconds), 1.0f / 60.0f);
+    EXPECT_FALSE(isSetup(c[6]));
+    EXPECT_EQ(c[7].phase, ScriptCommand::Phase::Down);
+    EXPECT_EQ(c[7].point, engine::Vec2(240.5f, 426));
+    EXPECT_EQ(c[8].phase, ScriptCommand::Phase::Cancel);
+    EXPECT_EQ(c[8].finger, 1);
+    EXPECT_EQ(c[9].type, Type::Press);
+    EXPECT_EQ(c[10].type, Type::Release);
+    EXPECT_FALSE(c[11].quit);
+    EXPECT_TRUE(c[12].quit);
+}
+
 TEST(Script, EmptyAndCommentOnlyScriptsHaveNoCommands)
 {
     for (const char* text : {"", "\n\n", "# nothing\n   # at all\n"}) {
@@ -121,7 +155,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadLineCase{"KeyMissing", "key", "script:1: key needs 1 argument, got 0"},
         BadLineCase{"ScreenshotWithoutFile", "screenshot", "script:1: screenshot needs 1 argument, got 0"},
         BadLineCase{"TreeTwoFiles", "tree a b", "script:1: tree needs 1 argument, got 2"},
-        BadLineCase{"CommentedOutArgument", "wait # 3", "script:1: wait needs 1 argument, got 0"}),
+        BadLineCase{"CommentedOutArgument", "wait # 3", "script:1: wait needs 1 argument, got 0"},
+        BadLineCase{"FrameNegative", "frame -0.01", "script:1: frame time must not be negative"},
+        BadLineCase{"FingerPhase", "finger press 0 1 2", "script:1: 'press' is not down, move, up or cancel"},
+        BadLineCase{"FingerId", "finger up -1 1 2", "script:1: '-1' is not a whole number from 0 to 1000"},
+        BadLineCase{"AnswerWord", "answer maybe", "script:1: 'maybe' is not quit or keep"},
+        BadLineCase{"AnswerMissing", "answer", "script:1: answer needs 1 argument, got 0"},
+        BadLineCase{"SeedPastThirtyTwoBits", "seed 4294967296",
+                    "script:1: '4294967296' is not a whole number from 0 to 4294967295"},
+        BadLineCase{"ViewZero", "view 0 10", "script:1: '0' is not a whole number from 1 to 16384"},
+        BadLineCase{"StoreType", "store Key text 1", "script:1: 'text' is not bool, int or float"},
+        BadLineCase{"StoreBool", "store Key bool yes", "script:1: 'yes' is not true or false"}),
     NamedCase());
 
 } // namespace
