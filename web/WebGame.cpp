@@ -1,6 +1,8 @@
 // WebGame: services, launch, and the browser's frames.
 #include "web/WebGame.h"
 
+#include <emscripten.h>
+
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr const char* AssetFolder = "/assets";
 constexpr const char* DataFolder = "/data";
 constexpr const char* StoreFile = "/data/store.sqlite";
+// Frames whose cost is kept.
+constexpr std::size_t KeptFrameCosts = 600;
 // The canvas before the page's layout has sized it.
 const engine::Size FirstView{640, 1136};
 
@@ -90,7 +94,12 @@ void WebGame::animationFrame()
     if (backend_->clockSeconds() < nextFrameDue_) {
         return;
     }
+    double started = emscripten_get_now();
     double wait = loop_->runRealTimeFrame(*this);
+    frameCosts_.push_back(emscripten_get_now() - started);
+    if (frameCosts_.size() > KeptFrameCosts) {
+        frameCosts_.pop_front();
+    }
     nextFrameDue_ = backend_->clockSeconds() + wait;
     if (!drawnOnce_) {
         drawnOnce_ = true;

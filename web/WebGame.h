@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 
 #include "engine/audio/AudioPlayer.h"
@@ -36,6 +37,9 @@ public:
     // The phone's back gesture: the back key pressed and released.
     void backGesture();
     engine::Store& store() { return *store_; }
+    // How long the work of the last frames stepped took (input, step and drawing, as far as the
+    // page's thread does it), in milliseconds, oldest first: for the web benchmark.
+    const std::deque<double>& frameCosts() const { return frameCosts_; }
 
 private:
     std::unique_ptr<engine::Store> store_;
@@ -49,6 +53,7 @@ private:
     std::unique_ptr<engine::Director> director_;
     std::unique_ptr<host::FrameLoop> loop_;
     double nextFrameDue_ = 0;
+    std::deque<double> frameCosts_;
     bool drawnOnce_ = false;
 };
 

@@ -16,7 +16,8 @@
 namespace {
 
 std::unique_ptr<web::WebGame> game;
-std::string storeText;
+// What the last call below returned, kept for the page to read.
+std::string answer;
 
 void animationFrame()
 {
@@ -59,8 +60,21 @@ EMSCRIPTEN_KEEPALIVE const char* glimmerbox_web_store()
     if (game) {
         printStore(game->store(), out);
     }
-    storeText = out.str();
-    return storeText.c_str();
+    answer = out.str();
+    return answer.c_str();
+}
+
+// The costs of the last frames, in milliseconds, separated by spaces.
+EMSCRIPTEN_KEEPALIVE const char* glimmerbox_web_frame_costs()
+{
+    std::ostringstream out;
+    if (game) {
+        for (double cost : game->frameCosts()) {
+            out << cost << ' ';
+        }
+    }
+    answer = out.str();
+    return answer.c_str();
 }
 }
 

@@ -200,6 +200,8 @@
     glimmerboxPage: { syncStore, openUrl, shareImage, showRewardedVideo, firstFrameDrawn },
     // The saved store as "key type value" lines.
     storeText: () => Module.UTF8ToString(Module._glimmerbox_web_store()),
+    // The last frames' costs in milliseconds, oldest first.
+    frameCosts: () => Module.UTF8ToString(Module._glimmerbox_web_frame_costs()).trim().split(' ').map(Number),
   };
 
   if ('serviceWorker' in navigator && window.isSecureContext) {
