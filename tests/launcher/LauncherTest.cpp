@@ -73,6 +73,18 @@ TEST_F(LauncherTest, ScriptedTapsDriveTheMenusAndReachTheHost)
     EXPECT_NE(levels.find("\n  LevelScreen "), std::string::npos) << levels;
 }
 
+// Sound switched off on the main screen is not saved: the next process starts with sound on.
+TEST_F(LauncherTest, SoundSwitchedOffDoesNotOutliveTheProcess)
+{
+    test::ChildResult off = play("wait 2.5\ntap 520 490\nwait 0.5\ntree " + out_.file("off.txt") + "\n", {"--print-store"});
+    ASSERT_EQ(off.exitCode, 0) << off.err;
+    ASSERT_NE(test::readFile(out_.file("off.txt")).find("image=SoundOff.png"), std::string::npos);
+    EXPECT_EQ(off.out.find("ound"), std::string::npos) << "no sound key saved:\n" << off.out;
+    test::ChildResult next = play("wait 2.5\ntree " + out_.file("next.txt") + "\n");
+    ASSERT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_NE(test::readFile(out_.file("next.txt")).find("image=SoundOn.png"), std::string::npos);
+}
+
 TEST_F(LauncherTest, ScreenshotIsAnRgbPictureOfTheView)
 {
     test::ChildResult run = play("wait 0.5\nscreenshot " + out_.file("shot.png") + "\n", {"--window", "320x568"});

@@ -123,6 +123,24 @@ TEST_F(LevelCompleteTest, CoinsLandOneAfterAnotherFromOneAndAHalfSeconds)
     }
 }
 
+// A coin shrinks to 0.6 over the first 0.3 s of its 0.5 s flight, which starts 1.0 s in.
+TEST_F(LevelCompleteTest, CoinShrinksOverTheFirstThreeTenthsOfItsFlight)
+{
+    LevelCompleteScreen* overlay = addOverlay(1);
+    engine::Node* coin = nullptr;
+    for (const auto& child : overlay->getChildren()) {
+        coin = child->getLocalZOrder() == 100 ? child.get() : coin;
+    }
+    ASSERT_NE(coin, nullptr);
+    float start = coin->getScale();
+    game().step(framesOfDelay(1.0f) + 9); // 0.15 s into the flight
+    EXPECT_LT(coin->getScale(), start);
+    EXPECT_GT(coin->getScale(), 0.6f);
+    game().step(9); // 0.3 s in
+    EXPECT_EQ(coin->getScale(), 0.6f);
+    EXPECT_EQ(coinsInFlight(overlay), 1) << "still on its way";
+}
+
 TEST_F(LevelCompleteTest, CoinsStartFromRandomPointsDrawnXFirst)
 {
     engine::Engine::get().random()->seed(2024);

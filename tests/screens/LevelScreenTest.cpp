@@ -1,6 +1,7 @@
 // Tests of the level select screen: locks, grey numbers and stars from the saved progress, the
 // first-visit sweep, the remembered scroll position, and how thumbs answer taps and drags.
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "FlowFixture.h"
@@ -237,6 +238,78 @@ TEST_F(LevelScreenTest, BackKeyDisablesTheListAndItsThumbs)
     game().key(engine::KeyCode::Back);
     EXPECT_FALSE(list()->isEnabled());
 }
+
+TEST_F(LevelScreenTest, StarSlotsSitFiftyApartOnTheThumbsFoot)
+{
+    open();
+    std::vector<engine::Sprite*> slots = findAllSprites(thumb(1), "LevelStar_Back.png");
+    ASSERT_EQ(slots.size(), 3u);
+    float middle = thumb(1)->getContentSize().width / 2;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        EXPECT_EQ(slots[i]->getPosition(), Vec2(middle - 50 + 50 * static_cast<float>(i), 38)) << "slot " << i;
+    }
+}
+
+// Without the touch switched off, a second tap on the back button during its delay would build
+// the main screen a second time.
+TEST_F(LevelScreenTest, BackButtonTappedTwiceLeavesOnce)
+{
+    openAfterTheSweep();
+    tapNode(findSprite(screen_, "Back.png"));
+    game().step(3);
+    tapNode(findSprite(screen_, "Back.png"));
+    finishFade();
+    engine::Scene* main = game().director().getRunningScene();
+    game().advance(2.0f);
+    EXPECT_EQ(game().director().getRunningScene(), main);
+    EXPECT_EQ(tapSounds(), 1);
+}
+
+TEST_F(LevelScreenTest, ThumbTapSwitchesTheBackKeyOff)
+{
+    openAfterTheSweep();
+    tapNode(thumb(1));
+    game().key(engine::KeyCode::Back);
+    finishFade();
+    EXPECT_EQ(screenType(), "LevelStart");
+}
+
+struct LeaveCase {
+    std::string name;
+    void (*leave)(LevelScreenTest& test);
+    float fadeSeconds;
+};
+
+class LevelScreenFades : public LevelScreenTest, public testing::WithParamInterface<LeaveCase> {
+public:
+    void tapThumb() { tapNode(thumb(1)); }
+    void tapBack() { tapNode(findSprite(screen_, "Back.png")); }
+    void pressBack() { game().key(engine::KeyCode::Back); }
+};
+
+TEST_P(LevelScreenFades, FadeLastsItsTime)
+{
+    openAfterTheSweep();
+    GetParam().leave(*this);
+    ASSERT_GT(framesUntilSceneChange(), 0);
+    int fading = 0;
+    while (game().director().isInTransition() && fading < 300) {
+        game().step();
+        ++fading;
+    }
+    int expected = static_cast<int>(std::lround(GetParam().fadeSeconds * 60));
+    EXPECT_GE(fading, expected);
+    EXPECT_LE(fading, expected + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LevelScreenFades,
+    testing::Values(LeaveCase{"ThumbToTheIntro", [](LevelScreenTest& t) { static_cast<LevelScreenFades&>(t).tapThumb(); }, 0.5f},
+                    LeaveCase{"BackButtonToTheMainScreen",
+                              [](LevelScreenTest& t) { static_cast<LevelScreenFades&>(t).tapBack(); }, 1.0f},
+                    LeaveCase{"BackKeyToTheMainScreen",
+                              [](LevelScreenTest& t) { static_cast<LevelScreenFades&>(t).pressBack(); }, 1.0f}),
+    NamedCase());
 
 TEST_F(LevelScreenTest, DragThatStartsOnAThumbScrollsAndDoesNotChoose)
 {
