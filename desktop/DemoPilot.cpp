@@ -67,8 +67,9 @@ std::string demoScreenshotDir(const std::string& dataDir)
     return dataDir + "/demo";
 }
 
-DemoPilot::DemoPilot(engine::Director& director, engine::Backend& backend, std::string screenshotDir)
-    : director_(director), backend_(backend), screenshotDir_(std::move(screenshotDir))
+DemoPilot::DemoPilot(engine::Director& director, engine::Backend& backend, std::string screenshotDir,
+                     engine::BackendSink* input)
+    : director_(director), backend_(backend), screenshotDir_(std::move(screenshotDir)), input_(input)
 {
     if (!screenshotDir_.empty()) {
         std::error_code failed;
@@ -93,7 +94,8 @@ void DemoPilot::runFrame(double dt)
         moves_->runFrame(dt);
         return;
     }
-    moves_ = std::make_unique<ScriptPlayer>(plan(), director_, backend_);
+    moves_ = input_ ? std::make_unique<ScriptPlayer>(plan(), director_, backend_, *input_)
+                    : std::make_unique<ScriptPlayer>(plan(), director_, backend_);
     moves_->runFrame(dt);
 }
 

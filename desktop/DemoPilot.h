@@ -29,8 +29,10 @@ public:
     // Level 1 takes well under a minute to win, from the splash on.
     static constexpr double longestSeconds = 300;
 
-    // screenshotDir empty: no screenshots.
-    DemoPilot(engine::Director& director, engine::Backend& backend, std::string screenshotDir = {});
+    // screenshotDir empty: no screenshots. input: where the moves go (the run's sink, which may
+    // record them); none: straight to the game.
+    DemoPilot(engine::Director& director, engine::Backend& backend, std::string screenshotDir = {},
+              engine::BackendSink* input = nullptr);
 
     void runFrame(double dt);
     // The level has been won and the level list is showing again, or the demo gave up.
@@ -49,6 +51,7 @@ private:
     engine::Director& director_;
     engine::Backend& backend_;
     std::string screenshotDir_;
+    engine::BackendSink* input_;
     std::unique_ptr<ScriptPlayer> moves_;
     bool listSettled_ = false;
     bool chosen_ = false;

@@ -166,7 +166,8 @@ bool GameRun::start()
     script_ = std::make_unique<ScriptPlayer>(std::move(commands_), *director_, *backend_, inputSink());
     keys_ = std::make_unique<DesktopKeys>(window_, *backend_, *director_, options_.dataDir);
     if (options_.demo) {
-        demo_ = std::make_unique<DemoPilot>(*director_, *backend_, options_.headless ? demoScreenshotDir(options_.dataDir) : "");
+        demo_ = std::make_unique<DemoPilot>(*director_, *backend_,
+                                            options_.headless ? demoScreenshotDir(options_.dataDir) : "", &inputSink());
     }
     return application->applicationDidFinishLaunching();
 }

@@ -92,14 +92,23 @@ TEST_F(WindowedRecording, ReplaysHeadlessToTheSameTree)
     EXPECT_EQ(replayTree(out_.file("run.rec"), "frame 0.016\n"), recorded);
 }
 
-TEST(UnevenFramesTest, DemoStillWinsLevelOneAtJitteredSteps)
+// The demo wins level 1 at uneven steps, and the replay of its recording wins it again by itself.
+TEST(UnevenFramesTest, JitteredLevelOneWinReplaysToAWin)
 {
     test::TempFolder data;
-    test::ChildResult run = test::runChild(
-        Launcher, {"--headless", "--demo", "--frame-times", "9-33ms", "--seed", "3", "--data-dir", data.path(), "--print-store"});
+    test::TempFolder replaying;
+    std::string recording = data.file("demo.rec");
+    test::ChildResult run = test::runChild(Launcher, {"--headless", "--demo", "--frame-times", "9-33ms", "--seed", "3",
+                                                      "--data-dir", data.path(), "--record", recording, "--print-store"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("demo: level 1 won"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("ReachLevel int 2"), std::string::npos) << run.out;
+
+    test::ChildResult replay = test::runChild(
+        Launcher, {"--headless", "--data-dir", replaying.path(), "--script", recording, "--print-store"});
+    ASSERT_EQ(replay.exitCode, 0) << replay.err;
+    EXPECT_EQ(replay.err.find("demo:"), std::string::npos) << "no demo in the replay";
+    EXPECT_NE(replay.out.find("ReachLevel int 2"), std::string::npos) << replay.out;
 }
 
 } // namespace
