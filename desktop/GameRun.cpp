@@ -127,13 +127,6 @@ bool GameRun::start()
     engine::Size view(static_cast<float>(options_.viewWidth), static_cast<float>(options_.viewHeight));
 
     restoreRecordedStore();
-    if (!options_.record.empty()) {
-        RunRecorder::Start begun{.seed = options_.seed.value_or(0),
-                                 .viewWidth = options_.viewWidth,
-                                 .viewHeight = options_.viewHeight,
-                                 .language = options_.lang.empty() ? engine::deviceLanguageCode() : options_.lang};
-        recorder_ = RunRecorder::open(options_.record, begun, services_.store());
-    }
     glimmerbox_main();
     engine::Application* application = engine::Application::getInstance();
     director_ = std::make_unique<engine::Director>(view);
@@ -168,6 +161,14 @@ bool GameRun::start()
     if (options_.demo) {
         demo_ = std::make_unique<DemoPilot>(*director_, *backend_,
                                             options_.headless ? demoScreenshotDir(options_.dataDir) : "", &inputSink());
+    }
+    if (!options_.record.empty()) {
+        // The view as the backend made it, which may differ from the size asked for.
+        RunRecorder::Start begun{.seed = options_.seed.value_or(0),
+                                 .viewWidth = static_cast<int>(backend_->viewSize().width),
+                                 .viewHeight = static_cast<int>(backend_->viewSize().height),
+                                 .language = options_.lang.empty() ? engine::deviceLanguageCode() : options_.lang};
+        recorder_ = RunRecorder::open(options_.record, begun, services_.store());
     }
     return application->applicationDidFinishLaunching();
 }
@@ -303,6 +304,14 @@ void GameRun::willEnterForeground()
 {
     recordLine("foreground");
     GameInput::willEnterForeground();
+}
+
+void GameRun::viewResized(engine::Size pixels)
+{
+    if (recorder_) {
+        recorder_->resize(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    }
+    GameInput::viewResized(pixels);
 }
 
 void GameRun::recordLine(const char* line)

@@ -65,6 +65,7 @@ private:
     void keyUp(int code) override;
     void enteredBackground() override;
     void willEnterForeground() override;
+    void viewResized(engine::Size pixels) override;
     void quitRequested() override;
     void recordTouch(const char* phase, int id, engine::Vec2 viewPixel);
     void recordLine(const char* line);

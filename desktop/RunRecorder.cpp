@@ -78,6 +78,11 @@ void RunRecorder::lifeCycle(const char* what)
     pending_.push_back(std::string(what) + "\n");
 }
 
+void RunRecorder::resize(int width, int height)
+{
+    pending_.push_back("resize " + std::to_string(width) + " " + std::to_string(height) + "\n");
+}
+
 void RunRecorder::reward()
 {
     pending_.push_back("reward\n");

@@ -34,6 +34,7 @@ public:
     void key(const char* what, int code);
     void lifeCycle(const char* what);
     void reward();
+    void resize(int width, int height);
     void exitDialogAnswer(bool quit);
     // Writes the frame that is about to step: its length, then the input that came before it.
     void endFrame(double dt);

@@ -48,6 +48,7 @@ const std::map<std::string, Grammar, std::less<>>& grammars()
         {"answer", {Type::Answer, Arguments::Answer}},
         {"seed", {Type::Seed, Arguments::Seed}},
         {"view", {Type::View, Arguments::Size}},
+        {"resize", {Type::Resize, Arguments::Size}},
         {"lang", {Type::Lang, Arguments::File}},
         {"store", {Type::Store, Arguments::Store}},
     };

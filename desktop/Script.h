@@ -7,7 +7,7 @@
 // A recording (--record) replays a run exactly with these besides:
 //   frame S (a frame of exactly S seconds; the lines after it are its input) |
 //   finger down|move|up|cancel ID PX PY (a touch in view pixels) | press CODE | release CODE |
-//   answer quit|keep (the next exit dialog's answer) |
+//   answer quit|keep (the next exit dialog's answer) | resize W H (the view's new size in pixels) |
 //   seed N | view W H | lang CODE | store KEY bool|int|float VALUE (how the run started; read by
 //   the launcher before the game starts)
 #pragma once
@@ -22,7 +22,7 @@ struct ScriptCommand
 {
     enum class Type {
         Wait, Tap, Down, Move, Up, Drag, Back, Key, Background, Foreground, Reward, Screenshot, Tree, Quit,
-        Frame, Finger, Press, Release, Answer, Seed, View, Lang, Store
+        Frame, Finger, Press, Release, Answer, Resize, Seed, View, Lang, Store
     };
     enum class Phase { Down, Move, Up, Cancel };
 
@@ -44,7 +44,7 @@ struct ScriptCommand
     int finger = 0;
     // `answer`: true for quit.
     bool quit = false;
-    // `seed`; `view` (in `point`); `lang` (in `word`); `store`: key in `word`, type and value.
+    // `seed`; `view` and `resize` (in `point`); `lang` (in `word`); `store`: key in `word`, type and value.
     std::uint32_t seed = 0;
     std::string word;
     std::string storeType;

@@ -108,6 +108,7 @@ void ScriptPlayer::start(const ScriptCommand& command)
     case Type::Finger: finger(command); break;
     case Type::Press: input_.keyDown(command.keyCode); break;
     case Type::Release: input_.keyUp(command.keyCode); break;
+    case Type::Resize: input_.viewResized(engine::Size(command.point.x, command.point.y)); break;
     // A frame's start, an answer (taken when the dialog asks) and the run's set-up act elsewhere.
     case Type::Frame:
     case Type::Answer:

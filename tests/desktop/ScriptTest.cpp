@@ -63,10 +63,10 @@ TEST(Script, ReadsARecording)
         "seed 4294967295\nview 480 852\nlang es\nstore ReachLevel int 3\nstore isOn bool true\n"
         "store adScaleRation float 0.30000001192092896\n"
         "frame 0.016666668280959129\nfinger down 0 240.5 426\nfinger cancel 1 0 0\npress 6\nrelease 6\n"
-        "answer keep\nanswer quit\n");
+        "answer keep\nanswer quit\nresize 1280 720\n");
     ASSERT_TRUE(result.ok()) << result.error;
     const auto& c = result.commands;
-    ASSERT_EQ(c.size(), 13u);
+    ASSERT_EQ(c.size(), 14u);
     EXPECT_EQ(c[0].seed, 4294967295u);
     EXPECT_EQ(c[1].point, engine::Vec2(480, 852));
     EXPECT_EQ(c[2].word, "es");
@@ -87,6 +87,8 @@ TEST(Script, ReadsARecording)
     EXPECT_EQ(c[10].type, Type::Release);
     EXPECT_FALSE(c[11].quit);
     EXPECT_TRUE(c[12].quit);
+    EXPECT_EQ(c[13].type, Type::Resize);
+    EXPECT_EQ(c[13].point, engine::Vec2(1280, 720));
 }
 
 TEST(Script, EmptyAndCommentOnlyScriptsHaveNoCommands)
