@@ -1,10 +1,11 @@
 // The web build in a real browser: headless Chromium, emulating a phone (touch events, 390 x 844
 // CSS pixels, device pixel ratio 3), plays the page with touches only, as a person would:
-// splash, main screen, level list, level 1 laid and turned to a win, the coins credited; a reload
-// and a browser restart keep the progress; the play screen looks as the native headless one does
-// at the same seed and countdown; sound starts at the end of the first tap, not before; the
-// phone's back gesture is the back key; the page opens offline once visited; no page or console
-// error. Ends with one line: "N passed, N failed".
+// splash, main screen, level list, level 1 laid and turned to a win, the coins credited; a killed
+// and restarted browser and a reload keep the progress; a second tab waits for the first; the play
+// screen looks as the native headless one does at the same seed and countdown; sound starts at
+// the end of the first tap, not before; the phone's back gesture is the back key; the page opens
+// offline once visited; no page or console error. Prints two figures (bytes over the wire, first
+// frame) and ends with one line: "N passed, N failed".
 //
 //   node browser-test.mjs SITE_DIR NATIVE_LAUNCHER WORK_DIR
 //
@@ -14,6 +15,7 @@
 // (web-*.png, for docs/screens/).
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 
 import {
   MostDifferentPixels, Road, Seed, canvasPicture, difference, launch, levelOnePlan, nativeRun, newProfile, openPage,
@@ -43,8 +45,16 @@ async function phoneShot(page, name) {
   }
 }
 
+// The page's own files gzipped, as a compressing server sends them.
+function wireMegabytes() {
+  const bytes = fs.readdirSync(siteDir).reduce((sum, name) =>
+    sum + zlib.gzipSync(fs.readFileSync(path.join(siteDir, name)), { level: 9 }).length, 0);
+  return (bytes / (1024 * 1024)).toFixed(2);
+}
+
 async function main() {
   fs.mkdirSync(workDir, { recursive: true });
+  console.log(`figure: ${wireMegabytes()} MB over the wire, gzipped (wasm, js, data with the fonts, page)`);
   const reference = nativeRun(launcher, workDir, 'play', roadScript() + 'screenshot DIR/play.png\ntree DIR/tree.txt\nquit\n');
   const plan = levelOnePlan(parseTree(fs.readFileSync(path.join(reference, 'tree.txt'), 'utf8')));
   const nativeMain = nativeRun(launcher, workDir, 'main', 'wait 3.5\nscreenshot DIR/main.png\nquit\n');
@@ -56,7 +66,8 @@ async function main() {
   try {
     const first = await openPage(browser, `${url}?seed=${Seed}`, problems);
     const { page, state } = first;
-    check(await waitFor(() => state.firstFrame !== null, 30), 'the page draws its first frame', `after ${state.firstFrame} ms`);
+    check(await waitFor(() => state.firstFrame !== null, 30), 'the page draws its first frame');
+    console.log(`figure: first frame ${state.firstFrame} ms after the navigation (first visit)`);
     await sleep(2500);
     await phoneShot(page, 'web-1-main.png');
     const silentAtFirst = state.audio;
@@ -80,6 +91,7 @@ async function main() {
     check(playShare <= MostDifferentPixels, 'the play screen looks as the native one at the same seed and countdown',
       `${(100 * playShare).toFixed(1)} % of the pixels differ`);
 
+    const linesBeforeWin = state.lines.length;
     await solveLevelOne(page, plan);
     // The win: the overlay credits the coins one by one, then the level list comes back.
     await sleep(2000);
@@ -90,37 +102,55 @@ async function main() {
     check(storeValue(won, 'ReachLevel') === 'int 2', 'level 1 won by touches unlocks level 2', storeValue(won, 'ReachLevel'));
     const coins = Number(storeValue(won, 'TotalCoins').split(' ')[1]);
     check(coins > 100, 'the coins of the win are credited', `${coins} coins`);
-    await waitFor(() => state.lines.some((line) => line.includes('progress saved')), 5);
+    check(await waitFor(() => state.lines.slice(linesBeforeWin).some((line) => line.includes('progress saved')), 5),
+      'the page saves the progress of the win in the browser');
+    await sleep(1000);
 
-    // The back gesture: from the level list back to the main screen.
-    await page.goBack();
-    await sleep(2500);
-    const webMain = path.join(workDir, 'web-main.png');
-    await canvasPicture(page, webMain);
-    const mainShare = await difference(browser, webMain, path.join(nativeMain, 'main.png'));
-    check(mainShare <= MostDifferentPixels, 'the back gesture leaves the level list for the main screen',
-      `${(100 * mainShare).toFixed(1)} % of the pixels differ from the main screen`);
-
-    state.firstFrame = null;
-    await page.reload();
-    check(await waitFor(() => state.firstFrame !== null, 30), 'the page comes back after a reload');
-    const reloaded = await storeText(page);
-    check(storeValue(reloaded, 'ReachLevel') === 'int 2' && storeValue(reloaded, 'TotalCoins') === `int ${coins}`,
-      'a reload keeps the reached level and the coins', reloaded.replaceAll('\n', '; '));
-
-    await browser.close();
+    // The browser is killed (no page hiding, no unload): what the flushes saved is all there is.
+    browser.process().kill('SIGKILL');
+    await new Promise((resolve) => (browser.process().exitCode !== null ? resolve() : browser.process().once('exit', resolve)));
     browser = await launch(profile);
     const again = await openPage(browser, url, problems);
     check(await waitFor(() => again.state.firstFrame !== null, 30), 'the page opens in a restarted browser');
     const restarted = await storeText(again.page);
     check(storeValue(restarted, 'ReachLevel') === 'int 2' && storeValue(restarted, 'TotalCoins') === `int ${coins}`,
-      'a browser restart keeps the reached level and the coins', restarted.replaceAll('\n', '; '));
+      'a killed and restarted browser keeps the reached level and the coins', restarted.replaceAll('\n', '; '));
 
-    await again.page.setOfflineMode(true);
+    // The back gesture: from the level list back to the main screen.
+    await sleep(2500);
+    await playRoad(again.page, Road.slice(1, 3));
+    await again.page.goBack();
+    await sleep(2500);
+    const webMain = path.join(workDir, 'web-main.png');
+    await canvasPicture(again.page, webMain);
+    const mainShare = await difference(browser, webMain, path.join(nativeMain, 'main.png'));
+    check(mainShare <= MostDifferentPixels, 'the back gesture leaves the level list for the main screen',
+      `${(100 * mainShare).toFixed(1)} % of the pixels differ from the main screen`);
+
     again.state.firstFrame = null;
     await again.page.reload();
-    check(await waitFor(() => again.state.firstFrame !== null, 30), 'the page opens with no network once visited');
-    await again.page.setOfflineMode(false);
+    check(await waitFor(() => again.state.firstFrame !== null, 30), 'the page comes back after a reload');
+    const reloaded = await storeText(again.page);
+    check(storeValue(reloaded, 'ReachLevel') === 'int 2' && storeValue(reloaded, 'TotalCoins') === `int ${coins}`,
+      'a reload keeps the reached level and the coins', reloaded.replaceAll('\n', '; '));
+
+    // One tab plays at a time: a second one waits until the first is closed, then goes on from
+    // the same progress (it never writes an older copy over it).
+    const second = await openPage(browser, url, problems);
+    await sleep(3000);
+    const waited = second.state.firstFrame === null;
+    await again.page.close();
+    const secondStarted = await waitFor(() => second.state.firstFrame !== null, 30);
+    const secondStore = secondStarted ? await storeText(second.page) : '';
+    check(waited && secondStarted && storeValue(secondStore, 'ReachLevel') === 'int 2' &&
+      storeValue(secondStore, 'TotalCoins') === `int ${coins}`, 'a second tab waits for the first and goes on from its progress',
+      `waited ${waited}, started ${secondStarted}, ${secondStore.replaceAll('\n', '; ')}`);
+
+    await second.page.setOfflineMode(true);
+    second.state.firstFrame = null;
+    await second.page.reload();
+    check(await waitFor(() => second.state.firstFrame !== null, 30), 'the page opens with no network once visited');
+    await second.page.setOfflineMode(false);
 
     check(problems.length === 0, 'no page error and no console error', problems.join('; '));
   } finally {
