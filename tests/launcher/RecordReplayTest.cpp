@@ -18,11 +18,12 @@ const std::string Launcher = std::string(GB_BIN_DIR) + "/glimmerbox";
 const std::string Xvfb = "/usr/bin/xvfb-run";
 
 // From the splash into level 3 (unlocked by the store below), a piece laid, one turned, one
-// dragged away and back, a pause opened and closed, a piece taken off.
+// dragged away and back, a pause opened and closed, a piece taken off, and a drop still bouncing
+// when the tree is dumped (its scale part way shows any difference in the frame steps).
 const std::string playScript = "wait 2.5\ntap 321 491\nwait 4.5\ntap 517 806\nwait 1.5\ntap 319 206\nwait 2.5\n"
                                "drag 150 200 168 778 0.4\nwait 1.5\ndrag 260 200 481 778 0.2\nwait 1.5\n"
                                "tap 250 900\nwait 0.2\ntap 250 900\nwait 1\ndrag 400 200 330 600 0.3\n"
-                               "tap 590 1087\nwait 0.5\ntap 409 523\nwait 1\ntap 292 569\nwait 1\n";
+                               "tap 590 1087\nwait 0.5\ntap 409 523\nwait 1\ntap 292 569\nwait 1\ndrag 556 201 481 464 0.2\nwait 0.12\n";
 
 class RecordReplayTest : public testing::Test {
 protected:
