@@ -6,8 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/render/sdl/SdlImages.h"
 
-DesktopKeys::DesktopKeys(SDL_Window* window, engine::Backend& backend, engine::Director& director, std::string dataDir)
-    : window_(window), backend_(backend), director_(director), dataDir_(std::move(dataDir))
+DesktopKeys::DesktopKeys(SDL_Window* window, engine::Backend& backend, engine::Director& director, std::string dataDir,
+                         ScreenNotice* notice)
+    : window_(window), backend_(backend), director_(director), dataDir_(std::move(dataDir)), notice_(notice)
 {
 }
 
@@ -45,13 +46,27 @@ void DesktopKeys::toggleFullscreen()
     }
 }
 
+// A name taken between the look and the write (another program saving there) is passed over for
+// the next free one: a screenshot never replaces a file.
 void DesktopKeys::saveScreenshot()
 {
-    std::string path = nextScreenshotPath();
-    backend_.drawFrame(director_);
-    switch (engine::savePngFile(backend_.readFrame(), path, false, engine::ExistingFile::Keep)) {
-    case engine::WriteOutcome::Written: engine::log("screenshot %s", path.c_str()); break;
-    case engine::WriteOutcome::NameTaken: engine::log("screenshot: %s appeared meanwhile; not saved", path.c_str()); break;
-    case engine::WriteOutcome::Failed: break; // reported by the writer
+    if (notice_) {
+        notice_->hide();
     }
+    backend_.drawFrame(director_);
+    engine::Image frame = backend_.readFrame();
+    for (int attempt = 0; attempt < MostAttempts; ++attempt) {
+        std::string path = nextScreenshotPath();
+        switch (engine::savePngFile(frame, path, false, engine::ExistingFile::Keep)) {
+        case engine::WriteOutcome::Written:
+            engine::log("screenshot %s", path.c_str());
+            if (notice_) {
+                notice_->show("Screenshot saved: " + path);
+            }
+            return;
+        case engine::WriteOutcome::NameTaken: continue;
+        case engine::WriteOutcome::Failed: return; // reported by the writer
+        }
+    }
+    engine::log("screenshot: every name tried in %s was taken meanwhile; not saved", dataDir_.c_str());
 }

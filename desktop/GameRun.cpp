@@ -28,7 +28,7 @@ constexpr double TimeTolerance = 1e-6;
 // browser in a window; a windowed host pays rewards out by itself. The exit dialog is answered by
 // `exitDialog` where the run has one to ask (a window, or a dialog given); headless it only logs.
 ServiceOptions serviceOptions(const Options& options, const std::vector<ScriptCommand>& script, bool answersExitDialog,
-                              std::function<bool()> exitDialog)
+                              std::function<bool()> exitDialog, std::function<void(const std::string&)> notify)
 {
     ServiceOptions services;
     services.storePath = storePath(options.dataDir);
@@ -43,6 +43,7 @@ ServiceOptions serviceOptions(const Options& options, const std::vector<ScriptCo
     services.languageCode = options.lang;
     if (!options.headless) {
         services.host.rewardDelay = RewardDelaySeconds;
+        services.host.notify = std::move(notify);
     }
     if (answersExitDialog) {
         services.host.exitDialog = std::move(exitDialog);
@@ -74,11 +75,19 @@ GameRun::GameRun(const Options& options, std::vector<ScriptCommand> script, std:
     : options_(options), commands_(std::move(script)),
       exitDialog_(chooseExitDialog(options, commands_, std::move(exitDialog))),
       services_(serviceOptions(options, commands_, exitDialog_ || !options.headless,
-                               [this] { return answerExitDialog(); })),
+                               [this] { return answerExitDialog(); },
+                               [this](const std::string& text) { notify(text); })),
       frameTimes_(engine::FrameTimes::parse(options.frameTimes.empty() ? "1/60" : options.frameTimes,
                                             options.seed.value_or(0))
                       .value_or(engine::FrameTimes::fixed(FrameStep)))
 {
+}
+
+void GameRun::notify(const std::string& text)
+{
+    if (notice_) {
+        notice_->show(text);
+    }
 }
 
 // A recording's answer first; the answer given is recorded.
@@ -100,6 +109,7 @@ GameRun::~GameRun()
     recorder_.reset();
     demo_.reset();
     keys_.reset();
+    notice_.reset();
     script_.reset();
     director_.reset();
     context.setDirector(nullptr);
@@ -157,7 +167,10 @@ bool GameRun::start()
     // The window's first view may differ from the size asked for.
     viewResized(backend_->viewSize());
     script_ = std::make_unique<ScriptPlayer>(std::move(commands_), *director_, *backend_, inputSink());
-    keys_ = std::make_unique<DesktopKeys>(window_, *backend_, *director_, options_.dataDir);
+    if (window_) {
+        notice_ = std::make_unique<ScreenNotice>(*director_, *backend_);
+    }
+    keys_ = std::make_unique<DesktopKeys>(window_, *backend_, *director_, options_.dataDir, notice_.get());
     if (options_.demo) {
         demo_ = std::make_unique<DemoPilot>(*director_, *backend_,
                                             options_.headless ? demoScreenshotDir(options_.dataDir) : "", &inputSink());
@@ -201,6 +214,9 @@ bool GameRun::beforeStep(double dt)
         demo_->runFrame(dt);
     }
     services_.host().update(backend_->clockSeconds());
+    if (notice_) {
+        notice_->update();
+    }
     if (script_->quitRequested()) {
         quit_ = true;
     }

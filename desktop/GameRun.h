@@ -18,6 +18,7 @@
 #include "desktop/DemoPilot.h"
 #include "desktop/DesktopKeys.h"
 #include "desktop/ExitDialog.h"
+#include "desktop/ScreenNotice.h"
 #include "desktop/GameServices.h"
 #include "desktop/Options.h"
 #include "desktop/RunRecorder.h"
@@ -55,6 +56,8 @@ private:
     bool finished() const;
     // The player's answer to the exit dialog; true (the run ends) for quit.
     bool answerExitDialog();
+    // Shows a notice over the window (where a picture went).
+    void notify(const std::string& text);
 
     // The desktop's own keys come first; what reaches the game is recorded when asked.
     void touchDown(int id, engine::Vec2 viewPixel) override;
@@ -83,6 +86,7 @@ private:
     engine::HeadlessBackend* headless_ = nullptr;
     std::unique_ptr<engine::Director> director_;
     std::unique_ptr<ScriptPlayer> script_;
+    std::unique_ptr<ScreenNotice> notice_;
     std::unique_ptr<DesktopKeys> keys_;
     std::unique_ptr<DemoPilot> demo_;
     std::unique_ptr<host::FrameLoop> loop_;

@@ -30,6 +30,26 @@ void HostStandIn::showExitDialog()
     }
 }
 
+// The desktop has no share sheet or gallery: the picture stays where the game saved it.
+void HostStandIn::addImageToGallery(const std::string& path)
+{
+    answer("addImageToGallery", path);
+    pictureSaved(path);
+}
+
+void HostStandIn::shareImage(const std::string& path)
+{
+    answer("shareImage", path);
+    pictureSaved(path);
+}
+
+void HostStandIn::pictureSaved(const std::string& path)
+{
+    if (options_.notify) {
+        options_.notify("Picture saved: " + path);
+    }
+}
+
 void HostStandIn::answer(const char* method, std::optional<std::string> argument)
 {
     if (argument) {

@@ -26,6 +26,9 @@ public:
         // Shows the exit dialog when the game asks for it and says whether the player chose to
         // quit (the run then ends); the answer is logged. Empty: the dialog only logs the call.
         std::function<bool()> exitDialog{};
+        // Tells the player, besides the log line, where a shared or gallery picture went; empty:
+        // the log line only.
+        std::function<void(const std::string& text)> notify{};
     };
 
     struct Call {
@@ -59,12 +62,13 @@ public:
 
     void showExitDialog() override;
 
-    void addImageToGallery(const std::string& path) override { answer("addImageToGallery", path); }
-    void shareImage(const std::string& path) override { answer("shareImage", path); }
+    void addImageToGallery(const std::string& path) override;
+    void shareImage(const std::string& path) override;
 
 private:
     // Logs and keeps the call.
     void answer(const char* method, std::optional<std::string> argument = std::nullopt);
+    void pictureSaved(const std::string& path);
 
     Options options_;
     std::vector<Call> calls_;

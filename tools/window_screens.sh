@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Screenshots of the desktop window as a player sees it, on a private X server with a window
 # manager (openbox): the main screen and the level list full screen at 1280 x 720 and
-# 1920 x 1080, and in a landscape window resized to 1400 x 800; then the exit dialog. Written to
-# docs/screens/window-*.png. Needs build/bin/glimmerbox (./run build) and xvfb, openbox, xdotool
-# and imagemagick (tools/debian-packages-test.txt).
+# 1920 x 1080, and in a landscape window resized to 1400 x 800; then F12's notice and the exit
+# dialog. Written to docs/screens/window-*.png. Needs build/bin/glimmerbox (./run build) and xvfb,
+# openbox, xdotool and imagemagick (tools/debian-packages-test.txt).
 #   tools/window_screens.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,7 +38,8 @@ shoot() {
     echo "window_screens: $out/window-$name-main.png, $out/window-$name-levels.png"
 }
 
-# The exit dialog over the main screen: Escape on the main screen asks, Escape again keeps playing.
+# F12's notice of where the screenshot went, then the exit dialog over the main screen (Escape
+# asks, Return quits).
 shoot_dialog() {
     rm -rf "$work/data" && mkdir -p "$work/data"
     # shellcheck disable=SC2016
@@ -49,13 +50,16 @@ shoot_dialog() {
         game=$!
         window=$(xdotool search --sync --name "^Glimmerbox$" | head -n 1)
         sleep 3
-        xdotool windowactivate --sync "$window" key Escape
+        xdotool windowactivate --sync "$window" key F12
+        sleep 0.5
+        import -window root "$2/window-screenshot-notice.png"
+        xdotool key Escape
         sleep 1.5
         import -window root "$2/window-exit-dialog.png"
         xdotool key Return
         wait $game
     ' "$launcher" "$work" "$out"
-    echo "window_screens: $out/window-exit-dialog.png"
+    echo "window_screens: $out/window-screenshot-notice.png, $out/window-exit-dialog.png"
 }
 
 shoot 1280x720 fullscreen-1280x720 "" --fullscreen

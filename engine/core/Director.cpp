@@ -181,17 +181,26 @@ void Director::drawScene(Renderer& renderer)
         if (running_) {
             running_->visit(renderer, root);
         }
-        return;
-    }
-    float half = fadeDuration_ / 2;
-    float t = static_cast<float>(fadeElapsed_);
-    if (t < half) {
-        outgoing_->visit(renderer, root);
-        drawVeil(renderer, t / half);
     } else {
-        running_->visit(renderer, root);
-        drawVeil(renderer, 1.0f - (t - half) / half);
+        float half = fadeDuration_ / 2;
+        float t = static_cast<float>(fadeElapsed_);
+        if (t < half) {
+            outgoing_->visit(renderer, root);
+            drawVeil(renderer, t / half);
+        } else {
+            running_->visit(renderer, root);
+            drawVeil(renderer, 1.0f - (t - half) / half);
+        }
     }
+    if (overlay_) {
+        overlay_->visit(renderer, root);
+    }
+}
+
+void Director::setOverlay(const Ptr<Node>& node)
+{
+    overlay_ = node;
+    sceneChanged();
 }
 
 // The black veil of a fade: a white texel stretched over the design space, tinted black.

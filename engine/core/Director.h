@@ -76,8 +76,13 @@ public:
     // One frame of dt seconds.
     void step(float dt);
     std::uint64_t frameCount() const { return frames_; }
-    // Draws the running scene (and during a fade the outgoing one and the black veil).
+    // Draws the running scene (and during a fade the outgoing one and the black veil), then the
+    // overlay.
     void drawScene(Renderer& renderer);
+    // A node drawn over every scene and fade in design coordinates, such as a host's notice; it
+    // is not stepped and takes no input. Null: none.
+    void setOverlay(const Ptr<Node>& node);
+    Node* getOverlay() const { return overlay_.get(); }
     // Goes up whenever anything visible may have changed since the last look.
     std::uint64_t revision() const { return Node::revision(); }
     static void sceneChanged() { Node::markChanged(); }
@@ -138,6 +143,7 @@ private:
     bool fadeFirstStep_ = true;
     bool fading_ = false;
     Ptr<Texture> veil_;
+    Ptr<Node> overlay_;
     bool paused_ = false;
     std::uint64_t frames_ = 0;
 

@@ -16,6 +16,9 @@ using namespace engine;
 namespace {
 
 constexpr unsigned ScreenshotNumbers = 10000;
+// Draws before a share gives up on a folder whose names are (nearly) all taken: each is one
+// look at the folder, and with one name of 10000 free, 100000 draws miss it once in 20000 shares.
+constexpr int MostDraws = 100000;
 
 // "<writable directory>Image_Save_<n>.png"; only the number varies, so the path cannot leave the
 // directory.
@@ -75,6 +78,20 @@ std::string ShareFlow::saveScreenshot()
         return "";
     }
     drawScene(*director, *scene, *target);
-    std::string path = screenshotPath(context.files()->getWritablePath());
-    return target->savePng(path, false, ExistingFile::Replace) == WriteOutcome::Written ? path : "";
+    // A number whose file exists is drawn again, and the file is made only under a free name: a
+    // share never replaces a picture saved before.
+    const std::string& directory = context.files()->getWritablePath();
+    for (int draw = 0; draw < MostDraws; ++draw) {
+        std::string path = screenshotPath(directory);
+        if (context.files()->isFileExist(path)) {
+            continue;
+        }
+        switch (target->savePng(path, false, ExistingFile::Keep)) {
+        case WriteOutcome::Written: return path;
+        case WriteOutcome::NameTaken: continue; // made by someone else meanwhile
+        case WriteOutcome::Failed: return "";   // reported by the writer
+        }
+    }
+    log("share: no free Image_Save_<n>.png name in %s after %d draws; no screenshot taken", directory.c_str(), MostDraws);
+    return "";
 }

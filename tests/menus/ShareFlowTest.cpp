@@ -10,6 +10,7 @@
 #include <regex>
 #include <set>
 
+#include "ChildProcess.h"
 #include "FileSizeLimit.h"
 #include "MenuFixture.h"
 #include "engine/render/sdl/SdlImages.h"
@@ -134,6 +135,43 @@ TEST(ShareFlowTest, APictureThatCannotBeWrittenIsNeitherLeftBehindNorShared)
     game.tap(ShareButton);
     ASSERT_EQ(sharedPaths(game).size(), 1u) << "the next share, with room on the disk, goes through";
     EXPECT_EQ(pngColourType(sharedPaths(game)[0]), 2);
+}
+
+// Every name but one already holds a picture of the player's: the share draws until it finds the
+// free one, and replaces nothing; with none free it saves and shares nothing, with one line.
+TEST(ShareFlowTest, ASharedPictureNeverReplacesAnEarlierOne)
+{
+    test::GameHarness game;
+    menus::showMainScreen(game);
+    game.runSeconds(0.5);
+    auto earlier = [&](int n) { return game.writableDir() + "/Image_Save_" + std::to_string(n) + ".png"; };
+    constexpr int Free = 4242;
+    for (int n = 1; n <= 10000; ++n) {
+        if (n != Free) {
+            test::writeFile(earlier(n), "earlier " + std::to_string(n));
+        }
+    }
+    game.tap(ShareButton);
+    ASSERT_EQ(sharedPaths(game), std::vector<std::string>{earlier(Free)});
+    EXPECT_EQ(pngColourType(earlier(Free)), 2);
+    for (int n = 1; n <= 10000; ++n) {
+        if (n != Free) {
+            ASSERT_EQ(test::readFile(earlier(n)), "earlier " + std::to_string(n)) << "picture " << n << " replaced";
+        }
+    }
+
+    std::string shared = test::readFile(earlier(Free));
+    game.clearLog();
+    game.runSeconds(0.5);
+    game.tap(ShareButton);
+    EXPECT_EQ(sharedPaths(game).size(), 1u) << "every name taken: nothing more is shared";
+    EXPECT_EQ(test::readFile(earlier(Free)), shared);
+    ASSERT_EQ(game.logLines().size(), 1u);
+    EXPECT_NE(game.logLines()[0].find("no free Image_Save_<n>.png name"), std::string::npos) << game.logLines()[0];
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.writableDir()),
+                            std::filesystem::directory_iterator()),
+              10000)
+        << "no temporary file left";
 }
 
 TEST(ShareFlowTest, DrawsAtFullHeightAndRestoresTheScenesVerticalScale)
