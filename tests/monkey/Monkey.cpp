@@ -25,7 +25,7 @@ constexpr engine::Size designSize(640, 1136);
 constexpr engine::Vec2 playButton(321, 491);
 // The longest a won board may wait for its win while the screen runs and no piece animates.
 constexpr double winWithin = 1.5;
-constexpr std::uint64_t rescueEvery = 5000;
+constexpr std::uint64_t rescueEvery = 9000;
 // Frames a rescue may take to reach level select (about 20 s of play).
 constexpr int rescueFrames = 1000;
 constexpr int levelCount = 48;
@@ -80,6 +80,9 @@ struct Monkey::Gesture {
     bool cancelAtEnd = false;
     // Frames left of a stay in the background (0: none).
     int backgroundFrames = 0;
+    // Frames left of a pause with no input at all (a phone put down; long enough to run a
+    // countdown out).
+    int idleFrames = 0;
 };
 
 Monkey::Monkey(std::uint32_t seed)
@@ -145,6 +148,10 @@ engine::Vec2 Monkey::somewhereUseful()
 void Monkey::act()
 {
     EngineHarness& input = game_.engine();
+    if (playScreen() && chance(1)) { // put down during a level: the countdown may run out
+        gesture_ = std::make_unique<Gesture>(Gesture{.idleFrames = pick(1000, 7000)});
+        return;
+    }
     if (Playarea* screen = playScreen(); screen && chance(75)) {
         helpOnPlayScreen(screen);
         return;
@@ -177,14 +184,16 @@ void Monkey::act()
     } else if (roll < 92) {
         engine::Application::getInstance()->applicationDidEnterBackground();
         gesture_ = std::make_unique<Gesture>(Gesture{.backgroundFrames = pick(1, 40)});
+    } else if (roll < 93) {
+        gesture_ = std::make_unique<Gesture>(Gesture{.idleFrames = pick(100, 7000)});
     } else {
         input.tap(somewhereUseful(), secondFinger);
     }
 }
 
-void Monkey::startGesture()
+void Monkey::startGesture(std::optional<engine::Vec2> at)
 {
-    engine::Vec2 from = somewhereUseful();
+    engine::Vec2 from = at ? *at : somewhereUseful();
     engine::Vec2 to = chance(70) ? somewhereUseful() : anywhere();
     gesture_ = std::make_unique<Gesture>(Gesture{.from = from, .to = to, .frames = pick(1, 25), .cancelAtEnd = chance(12)});
     game_.engine().touchDown(from);
@@ -194,6 +203,12 @@ void Monkey::continueGesture()
 {
     EngineHarness& input = game_.engine();
     Gesture& g = *gesture_;
+    if (g.idleFrames > 0) {
+        if (--g.idleFrames == 0) {
+            gesture_.reset();
+        }
+        return;
+    }
     if (g.backgroundFrames > 0) {
         if (--g.backgroundFrames == 0) {
             engine::Application::getInstance()->applicationWillEnterForeground();
@@ -217,9 +232,28 @@ void Monkey::continueGesture()
     input.touchMove(at);
     g.cancelAtEnd ? input.touchCancel(at) : input.touchUp(at);
     gesture_.reset();
-    if (chance(25)) {
-        startGesture(); // the next press in the same input batch, as a quick player or a hitch gives
+    // The next press in the same input batch, as a quick player, two fingers or a hitch give; on
+    // the play screen often on a tray piece, a pick-up right after a release.
+    if (chance(30)) {
+        Playarea* screen = playScreen();
+        std::optional<engine::Vec2> tray = screen ? visibleTrayPiece(PlayView(screen)) : std::nullopt;
+        startGesture(tray && chance(60) ? tray : std::nullopt);
     }
+}
+
+std::optional<engine::Vec2> Monkey::visibleTrayPiece(const PlayView& view)
+{
+    std::vector<engine::Vec2> shown;
+    for (int kind = 1; kind <= pieceKindCount; ++kind) {
+        engine::Sprite* piece = view.trayPiece(kind);
+        if (piece->isVisible()) {
+            shown.push_back(piece->getParent()->convertToWorldSpace(piece->getPosition()));
+        }
+    }
+    if (shown.empty()) {
+        return std::nullopt;
+    }
+    return shown[static_cast<std::size_t>(pick(0, static_cast<int>(shown.size()) - 1))];
 }
 
 // A move towards the stored solution, so that levels get won now and then: a wrong piece off, the

@@ -28,6 +28,8 @@ class Playarea;
 
 namespace test {
 
+class PlayView;
+
 struct MonkeyFigures {
     std::uint64_t frames = 0;
     std::uint64_t invariantsChecked = 0;
@@ -52,7 +54,8 @@ private:
 
     void frame();
     void act();
-    void startGesture();
+    void startGesture(std::optional<engine::Vec2> at = std::nullopt);
+    std::optional<engine::Vec2> visibleTrayPiece(const PlayView& view);
     void continueGesture();
     void helpOnPlayScreen(Playarea* screen);
     void stepOnce();
