@@ -85,6 +85,7 @@ protected:
         if (picture != nullptr) {
             auto text = static_cast<jstring>(
                 env_->CallObjectMethod(picture, env_->GetMethodID(fileClass, "getPath", "()Ljava/lang/String;")));
+            EXPECT_FALSE(test::threw(env_)) << "getPath";
             path = test::javaString(env_, text);
             env_->DeleteLocalRef(text);
         }

@@ -71,6 +71,17 @@ TEST_F(WholeFileWriterTest, KeepLeavesAnExistingFileAndSaysTheNameIsTakenWhileRe
     EXPECT_EQ(folderNames(), std::vector<std::string>{"Image_Save_7.png"});
 }
 
+// A name taken after it was looked at (here a link to nothing, which looks free until the rename)
+// is never replaced by a write that must keep what is there.
+TEST_F(WholeFileWriterTest, KeepNeverReplacesANameTakenWhileItWrites)
+{
+    fs::create_symlink(dir_ / "nowhere", dir_ / "Image_Save_3.png");
+    EXPECT_EQ(engine::writeWholeFile(path("Image_Save_3.png"), "picture", ExistingFile::Keep), WriteOutcome::NameTaken);
+    EXPECT_TRUE(fs::is_symlink(dir_ / "Image_Save_3.png"));
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"Image_Save_3.png"}) << "no temporary file left";
+    EXPECT_TRUE(log().empty());
+}
+
 struct FailureCase {
     std::string name;
     // Relative to the test folder; an older file of that name holds "older" when `older` is set.

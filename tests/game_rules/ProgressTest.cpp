@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "game/app/Progress.h"
 #include "game/app/SavedRanges.h"
+#include "game/play/LevelCatalogue.h"
 
 namespace {
 
@@ -112,17 +113,19 @@ TEST_F(Progress, InitConfigWritesTheDefaultsOnce)
     EXPECT_EQ(store_.entries().size(), 3u);
 }
 
+// A value under a key as stored, and as it reads.
+struct SavedValue {
+    const char* key;
+    int stored;
+    int read;
+};
+
 TEST_F(Progress, ADamagedStoreReadsWithinEachValuesMeaningAndSaysSoOnce)
 {
-    struct Damage {
-        const char* key;
-        int stored;
-        int read;
-    };
-    const Damage damage[] = {
+    const SavedValue damage[] = {
         {"3LevelStar", 11, 3}, {"5LevelStar", -2, 0}, {"ReachLevel", 0, 1}, {"CurrentLanguage", 99, 10},
     };
-    for (const Damage& d : damage) {
+    for (const SavedValue& d : damage) {
         store_.setInt(d.key, d.stored);
     }
     store_.setInt("4LevelStar", 2);
@@ -133,7 +136,7 @@ TEST_F(Progress, ADamagedStoreReadsWithinEachValuesMeaningAndSaysSoOnce)
     reportSavedValuesOutOfRange(store_);
     engine::setLogSink(previous);
 
-    for (const Damage& d : damage) {
+    for (const SavedValue& d : damage) {
         EXPECT_EQ(readSaved(store_, d.key), d.read) << d.key;
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find(std::string(d.key) + " " + std::to_string(d.stored)), std::string::npos) << lines[0];
@@ -150,6 +153,24 @@ TEST_F(Progress, ADamagedStoreReadsWithinEachValuesMeaningAndSaysSoOnce)
     EXPECT_EQ(store_.getInt("3LevelStar"), 11) << "nothing is written back by reading";
     setReachLevel(2);
     EXPECT_EQ(getReachLevel(), 2);
+}
+
+// Each range's ends read as stored; one past either end reads as that end. The reached level may
+// be one past the last level: the player has won them all.
+TEST_F(Progress, EachRangeHoldsItsEndsAndNothingPast)
+{
+    const SavedValue edges[] = {
+        {"ReachLevel", 1, 1},       {"ReachLevel", levelCount + 1, levelCount + 1},
+        {"ReachLevel", levelCount + 2, levelCount + 1},
+        {"2LevelStar", 0, 0},       {"2LevelStar", 3, 3}, {"2LevelStar", 4, 3}, {"2LevelStar", -1, 0},
+        {"CurrentLanguage", 0, 0}, {"CurrentLanguage", 10, 10}, {"CurrentLanguage", 11, 10},
+        {"CurrentLanguage", -1, 0},
+    };
+    for (const SavedValue& e : edges) {
+        store_.setInt(e.key, e.stored);
+        store_.flush();
+        EXPECT_EQ(readSaved(store_, e.key), e.read) << e.key << " stored as " << e.stored;
+    }
 }
 
 TEST_F(Progress, MissingKeysStillReadAsZeroAndASoundStoreSaysNothing)
