@@ -107,6 +107,15 @@ void WebGame::animationFrame()
     }
 }
 
+void WebGame::visibilityChanged(bool hidden)
+{
+    if (hidden == background_) {
+        return;
+    }
+    background_ = hidden;
+    hidden ? GameInput::enteredBackground() : GameInput::willEnterForeground();
+}
+
 void WebGame::backGesture()
 {
     keyDown(engine::KeyCode::Back);

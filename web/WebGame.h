@@ -36,12 +36,20 @@ public:
     void animationFrame();
     // The phone's back gesture: the back key pressed and released.
     void backGesture();
+    // The page hidden or shown: the game goes to the background or comes back, at once (a hidden
+    // page gets no animation frames), once per change.
+    void visibilityChanged(bool hidden);
     engine::Store& store() { return *store_; }
     // How long the work of the last frames stepped took (input, step and drawing, as far as the
     // page's thread does it), in milliseconds, oldest first: for the web benchmark.
     const std::deque<double>& frameCosts() const { return frameCosts_; }
 
 private:
+    // SDL's own hidden and shown events would arrive only with the next animation frame, after
+    // the page has been shown again: the page's word (visibilityChanged) is the one that counts.
+    void enteredBackground() override {}
+    void willEnterForeground() override {}
+
     std::unique_ptr<engine::Store> store_;
     engine::FileUtils files_;
     std::unique_ptr<engine::AudioPlayer> audio_;
@@ -55,6 +63,7 @@ private:
     double nextFrameDue_ = 0;
     std::deque<double> frameCosts_;
     bool drawnOnce_ = false;
+    bool background_ = false;
 };
 
 } // namespace web

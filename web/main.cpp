@@ -53,6 +53,14 @@ EMSCRIPTEN_KEEPALIVE void glimmerbox_web_back()
     }
 }
 
+// The page hidden (1) or shown (0).
+EMSCRIPTEN_KEEPALIVE void glimmerbox_web_visibility(int hidden)
+{
+    if (game) {
+        game->visibilityChanged(hidden != 0);
+    }
+}
+
 // The saved store as "key type value" lines, for looking at from the browser's console.
 EMSCRIPTEN_KEEPALIVE const char* glimmerbox_web_store()
 {

@@ -82,6 +82,17 @@ async function main() {
     check(silentAtFirst === 0 && silentWhileDown === 0 && sounding, 'sound starts at the end of the first tap, not before',
       `peak ${silentAtFirst} before the tap, ${silentWhileDown} with the finger down, ${state.audio} after`);
 
+    // Another tab in front hides the page: the game goes to the background and its sound goes
+    // quiet; back in front, the sound returns.
+    const other = await browser.newPage();
+    await other.bringToFront();
+    const quiet = await waitFor(() => state.audio === 0, 5);
+    await page.bringToFront();
+    const back = await waitFor(() => state.audio > 0.001, 5);
+    await other.close();
+    check(quiet && back, 'a hidden page is the game in the background, silent until it is shown again',
+      `quiet ${quiet}, sound again ${back}`);
+
     // Into level 1 (the splash is over: the road's first wait is already spent).
     await playRoad(page, Road.slice(1));
     const webPlay = path.join(workDir, 'web-play.png');

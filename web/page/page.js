@@ -99,8 +99,14 @@
       }
     });
   }
+  // Hidden, the page gets no animation frames: the game hears of it at once, and the store is
+  // saved, since a hidden page may be closed without another word.
   document.addEventListener('visibilitychange', () => {
-    if (document.hidden && running) {
+    if (!running) {
+      return;
+    }
+    Module._glimmerbox_web_visibility(document.hidden ? 1 : 0);
+    if (document.hidden) {
       syncStore();
     }
   });
