@@ -8,12 +8,25 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include <SDL.h>
 
 extern char** environ;
 
 namespace test {
+
+namespace {
+
+// The process id written in a display's lock file; 0 when there is none to read.
+pid_t lockOwner(int number)
+{
+    std::ifstream lock("/tmp/.X" + std::to_string(number) + "-lock");
+    long owner = 0;
+    return lock >> owner ? static_cast<pid_t>(owner) : 0;
+}
+
+} // namespace
 
 VirtualDisplay::VirtualDisplay(std::string screen) : screen_(std::move(screen))
 {
@@ -54,7 +67,9 @@ void VirtualDisplay::launch(int number)
             pid_ = 0;
             return;
         }
-        ready_ = std::filesystem::exists(socket);
+        // The socket alone may be another test's server that took the number first (ours then
+        // exits): the lock file names the server that owns the display.
+        ready_ = std::filesystem::exists(socket) && lockOwner(number) == pid_;
         SDL_Delay(10);
     }
     if (ready_) {
