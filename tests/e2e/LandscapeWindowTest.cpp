@@ -136,7 +136,9 @@ TEST(LandscapeWindow, ClicksAtTheVisibleButtonsReachLevelOne)
     writeFile(data.file("run.txt"), watch.script(60));
     ChildResult run;
     std::thread game([&] {
-        run = runChild(Launcher, {"--data-dir", data.path(), "--lang", "en", "--script", data.file("run.txt")});
+        // The time limit ends the run should the window never be found to close.
+        run = runChild(Launcher, {"--data-dir", data.path(), "--lang", "en", "--script", data.file("run.txt"),
+                                  "--quit-after", "90"});
     });
     std::string window;
     bool opened = waitFor(

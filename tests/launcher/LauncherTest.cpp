@@ -13,6 +13,7 @@
 #include "ChildProcess.h"
 #include "GameHarness.h"
 #include "NamedCase.h"
+#include "VirtualDisplay.h"
 #include "engine/platform/Store.h"
 #include "game/app/Settings.h"
 
@@ -280,24 +281,24 @@ INSTANTIATE_TEST_SUITE_P(
                                  "url: open https://example.org/rate"}),
     NamedCase());
 
-// Window runs under a virtual X display; the time limits only bound a failure.
+// Window runs on an X server of the test's own; the time limits only bound a failure.
 class WindowedLauncherTest : public LauncherTest {
 protected:
     void SetUp() override
     {
-        if (access(Xvfb.c_str(), X_OK) != 0) {
-            GTEST_SKIP() << "no xvfb-run to give the window a display";
+        if (!display_.running()) {
+            GTEST_SKIP() << "no X server could be started (is Xvfb installed?)";
         }
     }
 
     test::ChildResult show(const std::string& script, const std::string& quitAfter)
     {
         test::writeFile(out_.file("run.txt"), script);
-        return test::runChild(Xvfb, {"-a", Launcher, "--data-dir", data_.path(), "--script", out_.file("run.txt"),
-                                     "--quit-after", quitAfter});
+        return test::runChild(Launcher, {"--data-dir", data_.path(), "--script", out_.file("run.txt"),
+                                         "--quit-after", quitAfter});
     }
 
-    const std::string Xvfb = "/usr/bin/xvfb-run";
+    test::VirtualDisplay display_;
 };
 
 TEST_F(WindowedLauncherTest, RunEndsAtTheExitDialog)

@@ -3,19 +3,17 @@
 // replaying data folder alone; and level 1 is still won at uneven frame steps.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ChildProcess.h"
 #include "GameHarness.h"
+#include "VirtualDisplay.h"
 
 namespace {
 
 const std::string Launcher = std::string(GB_BIN_DIR) + "/glimmerbox";
-const std::string Xvfb = "/usr/bin/xvfb-run";
 
 // From the splash into level 3 (unlocked by the store below), a piece laid, one turned, one
 // dragged away and back, a pause opened and closed, a piece taken off, and a drop still bouncing
@@ -76,12 +74,13 @@ class WindowedRecording : public RecordReplayTest {};
 
 TEST_F(WindowedRecording, ReplaysHeadlessToTheSameTree)
 {
-    if (access(Xvfb.c_str(), X_OK) != 0) {
-        GTEST_SKIP() << "no xvfb-run to give the window a display";
+    test::VirtualDisplay display;
+    if (!display.running()) {
+        GTEST_SKIP() << "no X server could be started (is Xvfb installed?)";
     }
     test::writeFile(out_.file("play.txt"), playScript + "wait 0.5\ntree " + out_.file("recorded.txt") + "\nquit\n");
     test::ChildResult run =
-        test::runChild(Xvfb, {"-a", Launcher, "--window", "480x852", "--data-dir", recorded_.path(), "--record",
+        test::runChild(Launcher, {"--window", "480x852", "--data-dir", recorded_.path(), "--record",
                               out_.file("run.rec"), "--script", out_.file("play.txt")});
     std::string recorded = test::readFile(out_.file("recorded.txt"));
     if (recorded.empty()) {

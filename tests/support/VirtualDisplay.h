@@ -1,4 +1,4 @@
-// VirtualDisplay: an X server of the test's own (Xvfb) on the first free display number, with
+// VirtualDisplay: an X server of the test's own (Xvfb) on a display number no other server has, with
 // one screen of the given size, stopped with the object. Meanwhile DISPLAY points at it and SDL
 // uses its X11 driver. A test that finds running() false skips.
 #pragma once
@@ -19,7 +19,7 @@ public:
     bool running() const { return ready_; }
 
 private:
-    void launch(int number);
+    void launch();
 
     std::string screen_;
     pid_t pid_ = 0;
