@@ -93,6 +93,33 @@ Bounds opaqueBounds(const PixelImage& image)
     return b;
 }
 
+// The box's floor, the inner square that a laid piece must cover: the box's palest pixels.
+Bounds floorBounds(const PixelImage& box)
+{
+    auto lightness = [](Rgba p) { return p.r + p.g + p.b; };
+    int palest = 0;
+    for (int y = 0; y < box.height(); ++y)
+    {
+        for (int x = 0; x < box.width(); ++x)
+        {
+            palest = box.at(x, y).a == 255 ? std::max(palest, lightness(box.at(x, y))) : palest;
+        }
+    }
+    Bounds b{box.width(), box.height(), 0, 0};
+    for (int y = 0; y < box.height(); ++y)
+    {
+        for (int x = 0; x < box.width(); ++x)
+        {
+            if (box.at(x, y).a == 255 && lightness(box.at(x, y)) >= palest - 6)
+            {
+                b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x + 1),
+                     std::max(b.bottom, y + 1)};
+            }
+        }
+    }
+    return b;
+}
+
 class PieceWindowTest : public testing::TestWithParam<WindowCase>
 {
 protected:
@@ -189,7 +216,8 @@ TEST_P(PieceWindowTest, ShowsExactlyTheAnimalsOfItsWindowsOnEveryBox)
 }
 
 // A laid piece covers the same square, centred on the box, at every angle: turned, it neither
-// sticks out at the sides nor uncovers strips of the box, and it stays inside the box's edge.
+// sticks out at the sides nor uncovers strips of the box; it covers the box's floor and stays
+// inside the box's edge.
 TEST_P(PieceWindowTest, CoversTheSameSquareAtEveryAngleInsideTheBox)
 {
     const WindowCase& c = GetParam();
@@ -205,6 +233,13 @@ TEST_P(PieceWindowTest, CoversTheSameSquareAtEveryAngleInsideTheBox)
     EXPECT_NEAR(now.bottom, at0.bottom, 1);
     EXPECT_NEAR((now.left + now.right) / 2.0, box_.width() / 2.0, 1.0);
     EXPECT_NEAR((now.top + now.bottom) / 2.0, box_.height() / 2.0, 1.0);
+    const Bounds floor = floorBounds(box_);
+    EXPECT_GT(floor.right - floor.left, box_.width() / 2) << "no floor found in the box";
+    EXPECT_TRUE(now.left <= floor.left && now.right >= floor.right && now.top <= floor.top &&
+                now.bottom >= floor.bottom)
+        << "the piece (" << now.left << ", " << now.top << ") - (" << now.right << ", " << now.bottom
+        << ") leaves part of the box's floor (" << floor.left << ", " << floor.top << ") - ("
+        << floor.right << ", " << floor.bottom << ") uncovered";
     int outside = 0;
     for (int y = 0; y < turned.height(); ++y)
     {
