@@ -11,22 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace
 {
-
-std::string readFile(const std::string& name)
-{
-    std::ifstream in(assetPath(name), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct FontCase
 {
@@ -52,7 +42,7 @@ protected:
 TEST_P(FontFileTest, OpensAndDrawsText)
 {
     const FontCase& c = GetParam();
-    EXPECT_EQ(readFile(c.file).substr(0, 4), c.magic);
+    EXPECT_EQ(readAsset(c.file).substr(0, 4), c.magic);
     TTF_Font* font = TTF_OpenFont(assetPath(c.file).c_str(), 40);
     ASSERT_NE(font, nullptr) << c.file << ": " << TTF_GetError();
     const std::string style = TTF_FontFaceStyleName(font);
@@ -114,7 +104,7 @@ TEST(ParticleFileTest, DescribesAShortFadingBurstOfOurOwnStar)
 
 TEST(TextCatalogueTest, HasEveryLanguageForEveryKey)
 {
-    const std::optional<TextCatalogue> catalogue = readCatalogue(readFile("Multilanguage.json"));
+    const std::optional<TextCatalogue> catalogue = readCatalogue(readAsset("Multilanguage.json"));
     ASSERT_TRUE(catalogue.has_value());
     for (const char* key : {"Play", "Levels", "Level", "Start", "Hint", "Sound", "On", "Off",
                             "Level Failed", "Try Again", "Challenge",
