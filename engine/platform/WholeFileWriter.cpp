@@ -81,7 +81,9 @@ int createTemporary(const std::string& path, std::string& temporary)
 }
 
 // Renames without replacing anything: -1 with EEXIST when the name is taken. File systems without
-// the no-replace rename get a hard link, which fails the same way, and the temporary name goes.
+// the no-replace rename get a hard link, which fails the same way, and the temporary name goes;
+// those without hard links either (a browser page's, FAT) get a look at the name, then a plain
+// rename, which a file made in between would lose to.
 int renameNoReplace(const std::string& from, const std::string& to)
 {
 #ifdef SYS_renameat2
@@ -94,7 +96,15 @@ int renameNoReplace(const std::string& from, const std::string& to)
     }
 #endif
     if (::link(from.c_str(), to.c_str()) != 0) {
-        return -1;
+        if (errno != EMLINK && errno != EPERM && errno != ENOTSUP && errno != ENOSYS) {
+            return -1;
+        }
+        struct stat taken{};
+        if (::stat(to.c_str(), &taken) == 0) {
+            errno = EEXIST;
+            return -1;
+        }
+        return std::rename(from.c_str(), to.c_str());
     }
     ::unlink(from.c_str());
     return 0;

@@ -19,10 +19,12 @@ import zlib from 'node:zlib';
 
 import {
   MostDifferentPixels, Road, Seed, canvasPicture, difference, launch, levelOnePlan, nativeRun, newProfile, openPage,
-  pagePoint, parseTree, playRoad, roadScript, serve, sleep, solveLevelOne, storeText, storeValue, waitFor,
+  pagePoint, parseTree, playRoad, roadScript, serve, sleep, solveLevelOne, storeText, storeValue, tap, waitFor,
 } from './PhonePage.mjs';
 
 const [siteDir, launcher, workDir] = process.argv.slice(2);
+// The main screen's share button, in design units.
+const ShareButton = [123, 489];
 
 let passed = 0;
 let failed = 0;
@@ -127,8 +129,21 @@ async function main() {
     check(storeValue(restarted, 'ReachLevel') === 'int 2' && storeValue(restarted, 'TotalCoins') === `int ${coins}`,
       'a killed and restarted browser keeps the reached level and the coins', restarted.replaceAll('\n', '; '));
 
-    // The back gesture: from the level list back to the main screen.
+    // Sharing on the main screen offers the picture at the end of the tap: this browser has no
+    // Web Share, so as a download.
     await sleep(2500);
+    const downloads = path.join(workDir, 'downloads');
+    fs.rmSync(downloads, { recursive: true, force: true });
+    const browserSession = await browser.target().createCDPSession();
+    await browserSession.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+    const offered = new Promise((resolve) => browserSession.once('Browser.downloadWillBegin', (event) => resolve(event.suggestedFilename)));
+    await tap(again.page, ShareButton);
+    const name = await Promise.race([offered, sleep(5000).then(() => '')]);
+    await browserSession.detach();
+    check(/^Image_Save_\d+\.png$/.test(name), 'the share button offers the screenshot as a download', name || 'nothing offered');
+
+    // The back gesture: from the level list back to the main screen.
+    await sleep(1000);
     await playRoad(again.page, Road.slice(1, 3));
     await again.page.goBack();
     await sleep(2500);
