@@ -67,8 +67,8 @@ public:
         return text;
     }
 
-    // The type of the running scene's screen (the tree's second line), or "" before the first tree.
-    std::string screen() const
+    // The number of the newest tree (0 before the first), a quarter second of game time each.
+    int newest() const
     {
         int newest = 0;
         for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
@@ -77,10 +77,20 @@ public:
                 newest = std::max(newest, std::stoi(stem));
             }
         }
-        if (newest == 0) {
-            return "";
-        }
-        std::istringstream tree(readFile(folder_.file(std::to_string(newest) + ".txt")));
+        return newest;
+    }
+
+    // The newest tree's text, "" before the first.
+    std::string tree() const
+    {
+        int n = newest();
+        return n == 0 ? "" : readFile(folder_.file(std::to_string(n) + ".txt"));
+    }
+
+    // The type of the running scene's screen (the tree's second line), or "" before the first tree.
+    std::string screen() const
+    {
+        std::istringstream tree(this->tree());
         std::string line;
         std::getline(tree, line);
         std::string type;
@@ -156,21 +166,26 @@ TEST(LandscapeWindow, ClicksAtTheVisibleButtonsReachLevelOne)
         xdotool({"windowsize", window, std::to_string(WindowWidth), std::to_string(WindowHeight)});
         waitFor([&] { placed = geometry(window); return placed.width == WindowWidth && placed.height == WindowHeight; }, 10);
     }
+    // Waits are in game time, told by the trees, so a slow machine clicks as late as it must.
     auto reach = [&](const std::string& screen, double seconds) {
         return waitFor([&] { return watch.screen() == screen; }, seconds);
     };
-    bool reached = opened && reach("MainScreen", 20);
+    auto gameSecondsPass = [&](double seconds) {
+        int until = watch.newest() + static_cast<int>(seconds * 4);
+        return waitFor([&] { return watch.newest() >= until; }, 30);
+    };
+    bool reached = opened && reach("MainScreen", 20) && gameSecondsPass(0.5);
     if (reached) {
         click(placed, {321, 491}); // PLAY
-        reached = reach("LevelScreen", 10);
+        // The list sweeps down and back up to rest with its top showing.
+        reached = reach("LevelScreen", 10) &&
+                  waitFor([&] { return watch.tree().find("Node tag=-1 z=0 pos=0,-2350 ") != std::string::npos; }, 30);
     }
     if (reached) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5500)); // the list sweeps down and back up
         click(placed, {123, 806}); // level 1
-        reached = reach("LevelStart", 10);
+        reached = reach("LevelStart", 10) && gameSecondsPass(1.5);
     }
     if (reached) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         click(placed, {319, 206}); // Start
         reached = reach("Playarea", 10);
     }
