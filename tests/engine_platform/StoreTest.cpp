@@ -323,6 +323,32 @@ TEST_P(StoreFullDiskTest, ShowsTheSavedProgressAndSavesOnceThereIsRoom)
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreFullDiskTest, testing::ValuesIn(savedStores), NamedCase());
 
+// A full disk at the very first launch: the new store's table cannot be made. That is the system's
+// failure, not the file's: nothing is set aside, and the first flush after the disk has room again
+// makes the store and saves.
+TEST_F(StoreTest, AFullDiskAtTheFirstLaunchSetsNothingAsideAndSavesOnceThereIsRoom)
+{
+    std::unique_ptr<engine::Store> store;
+    {
+        test::FileSizeLimit fullDisk(1024);
+        store = engine::Store::open(path);
+        store->setInt("TotalCoins", 100);
+        store->flush();
+    }
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("cannot be written"), std::string::npos) << log[0];
+    EXPECT_TRUE(filesStartingWith("store.sqlite.corrupt-").empty()) << log[0];
+    EXPECT_EQ(store->getInt("TotalCoins"), 100);
+
+    store->setInt("ReachLevel", 1);
+    store->flush();
+    store.reset();
+    auto reopened = engine::Store::open(path);
+    EXPECT_EQ(reopened->getInt("TotalCoins"), 100);
+    EXPECT_EQ(reopened->getInt("ReachLevel"), 1);
+    EXPECT_EQ(log.size(), 1u);
+}
+
 TEST_F(StoreTest, ValuesThatDoNotFitTheirTypeReadAsTheNearestThatDoesWithOneLine)
 {
     runSql(path, "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value REAL NOT NULL);"
