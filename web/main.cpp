@@ -9,6 +9,7 @@
 
 #include <emscripten.h>
 
+#include "game/app/Settings.h"
 #include "game/bridge/KZPHelper.h"
 #include "host/StorePrinter.h"
 #include "web/WebGame.h"
@@ -24,15 +25,15 @@ void animationFrame()
     game->animationFrame();
 }
 
-// "--seed N" from the page's address makes the random source repeat a run.
-std::uint32_t seedFrom(int argc, char** argv)
+// The value after `flag` among the page's arguments, or nothing.
+const char* argumentAfter(int argc, char** argv, const std::string& flag)
 {
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string(argv[i]) == "--seed") {
-            return static_cast<std::uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
+        if (flag == argv[i]) {
+            return argv[i + 1];
         }
     }
-    return std::random_device{}();
+    return nullptr;
 }
 
 } // namespace
@@ -88,7 +89,13 @@ EMSCRIPTEN_KEEPALIVE const char* glimmerbox_web_frame_costs()
 
 int main(int argc, char** argv)
 {
-    game = std::make_unique<web::WebGame>(seedFrom(argc, argv));
+    // "--seed N" repeats a run's random choices; "--store-url ADDRESS" is the rate button's page.
+    const char* seed = argumentAfter(argc, argv, "--seed");
+    if (const char* storeUrl = argumentAfter(argc, argv, "--store-url")) {
+        gameSettings().storePageUrl = storeUrl;
+    }
+    game = std::make_unique<web::WebGame>(seed ? static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10))
+                                               : std::random_device{}());
     if (!game->start()) {
         return 1;
     }

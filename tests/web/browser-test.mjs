@@ -23,8 +23,11 @@ import {
 } from './PhonePage.mjs';
 
 const [siteDir, launcher, workDir] = process.argv.slice(2);
-// The main screen's share button, in design units.
+// Buttons, in design units: the main screen's share, the play screen's pause, the pause overlay's
+// rate.
 const ShareButton = [123, 489];
+const PauseButton = [590, 1087];
+const RateButton = [323, 637];
 
 let passed = 0;
 let failed = 0;
@@ -66,6 +69,8 @@ async function main() {
   const { server, url } = await serve(siteDir);
   let browser = await launch(profile);
   try {
+    // The rate button's page is one of this site's, so that nothing leaves the machine.
+    const storePage = `${url}store-page`;
     const first = await openPage(browser, `${url}?seed=${Seed}`, problems);
     const { page, state } = first;
     check(await waitFor(() => state.firstFrame !== null, 30), 'the page draws its first frame');
@@ -162,7 +167,7 @@ async function main() {
 
     // One tab plays at a time: a second one waits until the first is closed, then goes on from
     // the same progress (it never writes an older copy over it).
-    const second = await openPage(browser, url, problems);
+    const second = await openPage(browser, `${url}?store-url=${encodeURIComponent(storePage)}`, problems);
     await sleep(3000);
     const waited = second.state.firstFrame === null;
     await again.page.close();
@@ -171,6 +176,16 @@ async function main() {
     check(waited && secondStarted && storeValue(secondStore, 'ReachLevel') === 'int 2' &&
       storeValue(secondStore, 'TotalCoins') === `int ${coins}`, 'a second tab waits for the first and goes on from its progress',
       `waited ${waited}, started ${secondStarted}, ${secondStore.replaceAll('\n', '; ')}`);
+
+    // The pause overlay's rate button opens the store page in a new tab at the end of its tap.
+    await sleep(2500);
+    await playRoad(second.page, Road.slice(1));
+    await tap(second.page, PauseButton);
+    await sleep(1500);
+    const opened = browser.waitForTarget((target) => target.url() === storePage, { timeout: 5000 }).then(() => true, () => false);
+    await tap(second.page, RateButton);
+    check(await opened, 'the rate button opens the store page in a new tab');
+    await second.page.bringToFront();
 
     await second.page.setOfflineMode(true);
     second.state.firstFrame = null;

@@ -193,12 +193,22 @@
     loadingText.textContent = text ? 'Loading' : 'Starting';
   }
 
-  // "?seed=N" repeats a run's random choices.
-  const seed = new URLSearchParams(location.search).get('seed');
+  // "?seed=N" repeats a run's random choices; "?store-url=ADDRESS" points the rate button at
+  // another store page, on this page's own site only (a link must not send the player elsewhere).
+  const query = new URLSearchParams(location.search);
+  const gameArguments = [];
+  const seed = query.get('seed');
+  if (seed && /^\d+$/.test(seed)) {
+    gameArguments.push('--seed', seed);
+  }
+  const storeUrl = query.get('store-url') && new URL(query.get('store-url'), location.href);
+  if (storeUrl && storeUrl.origin === location.origin) {
+    gameArguments.push('--store-url', storeUrl.href);
+  }
 
   window.Module = {
     canvas: document.getElementById('canvas'),
-    arguments: seed && /^\d+$/.test(seed) ? ['--seed', seed] : [],
+    arguments: gameArguments,
     preRun: [loadStore],
     print: (line) => console.log(line),
     printErr: (line) => console.log(line),
