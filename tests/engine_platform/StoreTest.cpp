@@ -15,11 +15,13 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "FileSizeLimit.h"
 #include "NamedCase.h"
+#include "NoSpaceLeft.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Store.h"
 
@@ -323,14 +325,28 @@ TEST_P(StoreFullDiskTest, ShowsTheSavedProgressAndSavesOnceThereIsRoom)
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreFullDiskTest, testing::ValuesIn(savedStores), NamedCase());
 
+// A disk full in either way: the writes past a file size limit (an I/O error to SQLite), or no space
+// left on the device (a full disk to SQLite).
+struct FullDiskCase {
+    std::string name;
+    std::function<std::shared_ptr<void>()> fill; // full while the result lives
+};
+
+const FullDiskCase fullDisks[] = {
+    {"PastTheFileSizeLimit", [] { return std::make_shared<test::FileSizeLimit>(1024); }},
+    {"NoSpaceLeft", [] { return std::make_shared<test::NoSpaceLeft>(); }},
+};
+
+class StoreFirstLaunchFullDiskTest : public StoreTest, public testing::WithParamInterface<FullDiskCase> {};
+
 // A full disk at the very first launch: the new store's table cannot be made. That is the system's
 // failure, not the file's: nothing is set aside, and the first flush after the disk has room again
 // makes the store and saves.
-TEST_F(StoreTest, AFullDiskAtTheFirstLaunchSetsNothingAsideAndSavesOnceThereIsRoom)
+TEST_P(StoreFirstLaunchFullDiskTest, SetsNothingAsideAndSavesOnceThereIsRoom)
 {
     std::unique_ptr<engine::Store> store;
     {
-        test::FileSizeLimit fullDisk(1024);
+        std::shared_ptr<void> fullDisk = GetParam().fill();
         store = engine::Store::open(path);
         store->setInt("TotalCoins", 100);
         store->flush();
@@ -348,6 +364,8 @@ TEST_F(StoreTest, AFullDiskAtTheFirstLaunchSetsNothingAsideAndSavesOnceThereIsRo
     EXPECT_EQ(reopened->getInt("ReachLevel"), 1);
     EXPECT_EQ(log.size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, StoreFirstLaunchFullDiskTest, testing::ValuesIn(fullDisks), NamedCase());
 
 TEST_F(StoreTest, ValuesThatDoNotFitTheirTypeReadAsTheNearestThatDoesWithOneLine)
 {
