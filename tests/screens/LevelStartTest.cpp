@@ -90,6 +90,29 @@ TEST_F(LevelStartTest, NamesTheChallengeAndResetsTheCountdown)
     EXPECT_NE(findLabel(screen_, [](const engine::Label* l) { return l->getString() == "Challange 12"; }), nullptr);
 }
 
+// The caption on the start button keeps its whole look: light text, bold, a dark outline of 4
+// and a hard black shadow below right.
+TEST_F(LevelStartTest, TheStartCaptionIsBoldOutlinedAndShadowed)
+{
+    open(1);
+    engine::Sprite* button = findSprite(screen_, "StartButton.png");
+    ASSERT_NE(button, nullptr);
+    const engine::Label* caption = findLabel(button, [](const engine::Label* l) { return l->getString() == "Start"; });
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getPosition(), Vec2(187, 68));
+    const engine::TextStyle& style = caption->getStyle();
+    EXPECT_EQ(style.fontFile, "Font.otf");
+    EXPECT_EQ(style.fontSize, 90);
+    EXPECT_EQ(style.textColor, (engine::Color4B{156, 255, 217, 255}));
+    EXPECT_TRUE(style.bold);
+    EXPECT_EQ(style.outlineColor, (engine::Color4B{53, 94, 74, 255}));
+    EXPECT_EQ(style.outlineWidth, 4);
+    EXPECT_TRUE(style.shadow);
+    EXPECT_EQ(style.shadowColor, (engine::Color4B{0, 0, 0, 255}));
+    EXPECT_EQ(style.shadowOffset, Vec2(2, -2));
+    EXPECT_EQ(style.shadowBlur, 0);
+}
+
 TEST_F(LevelStartTest, TapsElsewhereOnlyLog)
 {
     open(1);
