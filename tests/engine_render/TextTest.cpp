@@ -106,19 +106,24 @@ TEST_F(TextTest, BoldIsWider)
 }
 
 // A face that is bold already is drawn as it is: emboldening it again only thickens and blurs it.
+// Both kinds of bold face: one that marks itself bold (DejaVu Sans Bold) and an extra-bold one
+// that only its style name calls bold (Cantarell Extra Bold, the labels' Font.otf).
 TEST_F(TextTest, BoldOnABoldFaceDrawsTheFaceAsItIs)
 {
-    const std::filesystem::path boldFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    ASSERT_TRUE(std::filesystem::exists(boldFace));
-    std::filesystem::copy_file(boldFace, folder_.path() / "Bold.ttf");
-    TextStyle plain = fileStyle(30);
-    plain.fontFile = "Bold.ttf";
-    TextStyle bold = plain;
-    bold.bold = true;
-    engine::RenderedText asItIs = render("Start", plain);
-    engine::RenderedText asked = render("Start", bold);
-    EXPECT_EQ(asked.image.width, asItIs.image.width);
-    EXPECT_EQ(asked.image.rgba, asItIs.image.rgba);
+    for (const std::filesystem::path boldFace : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                                 "/usr/share/fonts/opentype/cantarell/Cantarell-ExtraBold.otf"}) {
+        ASSERT_TRUE(std::filesystem::exists(boldFace)) << boldFace;
+        const std::string file = boldFace.filename().string();
+        std::filesystem::copy_file(boldFace, folder_.path() / file);
+        TextStyle plain = fileStyle(30);
+        plain.fontFile = file;
+        TextStyle bold = plain;
+        bold.bold = true;
+        engine::RenderedText asItIs = render("Start", plain);
+        engine::RenderedText asked = render("Start", bold);
+        EXPECT_EQ(asked.image.width, asItIs.image.width) << file;
+        EXPECT_EQ(asked.image.rgba, asItIs.image.rgba) << file;
+    }
 }
 
 struct Alignment {
