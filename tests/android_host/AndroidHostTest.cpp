@@ -5,7 +5,7 @@
 // every call finds its Java method with the exact signature and stays quiet while no activity is
 // live, from any thread; the host classes offer no public static method the game does not call;
 // and the two native call-backs, registered on the real class, reach the game, also in a shared
-// library linked the way the phone's is.
+// library linked the way the phone's is, whose own game host then reaches the host classes.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -288,14 +288,17 @@ TEST_F(AndroidHostTest, ALibraryLinkedLikeThePhonesAnswersTheCallBacks)
     auto start = reinterpret_cast<void (*)(JNIEnv*)>(dlsym(library, "gb_library_start"));
     auto stop = reinterpret_cast<void (*)()>(dlsym(library, "gb_library_stop"));
     auto rewardWaiting = reinterpret_cast<bool (*)()>(dlsym(library, "gb_library_reward_waiting"));
-    ASSERT_TRUE(start && stop && rewardWaiting);
+    auto hostReachesJava = reinterpret_cast<bool (*)()>(dlsym(library, "gb_library_host_reaches_java"));
+    ASSERT_TRUE(start && stop && rewardWaiting && hostReachesJava);
     test::enterFromJava(env_, AppEntry, [start](JNIEnv* entered) { start(entered); });
+    EXPECT_TRUE(hostReachesJava());
     EXPECT_TRUE(test::callStatic(env_, ads_, "RewardNotAvailable"));
     EXPECT_FALSE(rewardWaiting());
     EXPECT_TRUE(test::callStatic(env_, ads_, "GiveRewards"));
     EXPECT_TRUE(rewardWaiting());
     EXPECT_FALSE(isGiveRewards) << "the library's game is the one reached, not this program's";
     stop();
+    EXPECT_FALSE(hostReachesJava());
     // The library stays loaded: its natives stay registered until the next bridge starts.
 }
 
