@@ -3,8 +3,6 @@
 
 #include <random>
 
-#include "engine/audio/sdl/SdlAudioPlayer.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopUrlOpener.h"
 #include "engine/platform/DeviceLanguage.h"
@@ -43,40 +41,21 @@ std::unique_ptr<engine::UrlOpener> makeUrlOpener(bool desktop)
 } // namespace
 
 GameServices::GameServices(const ServiceOptions& options)
-    : store_(openStore(options.storePath)), random_(options.seed.value_or(std::random_device{}())),
-      urlOpener_(makeUrlOpener(options.desktopUrls)), host_(options.host)
+    : services_({.store = openStore(options.storePath),
+                 .urlOpener = makeUrlOpener(options.desktopUrls),
+                 .seed = options.seed.value_or(std::random_device{}()),
+                 .languageCode = options.languageCode.empty() ? engine::deviceLanguageCode() : options.languageCode,
+                 .deviceAudio = options.deviceAudio}),
+      host_(options.host)
 {
-    files_.addPackagedAssetPath();
+    services_.files().addPackagedAssetPath();
     if (!options.writableDir.empty()) {
-        files_.setWritablePath(options.writableDir);
+        services_.files().setWritablePath(options.writableDir);
     }
-    if (options.deviceAudio) {
-        audio_ = std::make_unique<engine::SdlAudioPlayer>(resolver());
-    } else {
-        audio_ = std::make_unique<engine::AudioPlayer>();
-    }
-    engine::Engine& context = engine::Engine::get();
-    context.setStore(store_.get());
-    context.setFiles(&files_);
-    context.setAudio(audio_.get());
-    context.setRandom(&random_);
-    context.setUrlOpener(urlOpener_.get());
-    context.setLanguageCode(options.languageCode.empty() ? engine::deviceLanguageCode() : options.languageCode);
     setGameHost(&host_);
 }
 
 GameServices::~GameServices()
 {
     setGameHost(nullptr);
-    engine::Engine& context = engine::Engine::get();
-    context.setUrlOpener(nullptr);
-    context.setRandom(nullptr);
-    context.setAudio(nullptr);
-    context.setFiles(nullptr);
-    context.setStore(nullptr);
-}
-
-engine::PathResolver GameServices::resolver()
-{
-    return [this](const std::string& file) { return files_.fullPathForFilename(file); };
 }

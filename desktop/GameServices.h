@@ -1,7 +1,7 @@
 // GameServices: the platform services a run of the game needs (store, asset files and the
-// writable folder, audio, random source, open-URL, device language) made and installed into the
-// engine context, and the host stand-in installed as the game's host; all removed again in
-// reverse order when it goes. The launcher and the game test harness both build on it.
+// writable folder, audio, random source, open-URL, device language) chosen from the launcher's
+// options and installed as every host installs them (host/EngineServices), and the host stand-in
+// installed as the game's host; all removed again in reverse order when it goes. The launcher and the game test harness both build on it.
 //
 // The director and the graphics service are the caller's: they depend on the backend. Frame
 // thread only.
@@ -13,12 +13,7 @@
 #include <string>
 
 #include "desktop/HostStandIn.h"
-#include "engine/audio/AudioPlayer.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/Random.h"
-#include "engine/platform/Store.h"
-#include "engine/platform/UrlOpener.h"
-#include "engine/render/Graphics.h"
+#include "host/EngineServices.h"
 
 struct ServiceOptions {
     // The store file; empty: a store in memory.
@@ -43,20 +38,16 @@ public:
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
 
-    engine::Store& store() { return *store_; }
-    engine::AudioPlayer& audio() { return *audio_; }
-    engine::FileUtils& files() { return files_; }
-    engine::UrlOpener& urlOpener() { return *urlOpener_; }
+    engine::Store& store() { return services_.store(); }
+    engine::AudioPlayer& audio() { return services_.audio(); }
+    engine::FileUtils& files() { return services_.files(); }
+    engine::UrlOpener& urlOpener() { return services_.urlOpener(); }
     // The game's host, which keeps every call the game made.
     HostStandIn& host() { return host_; }
     // Finds packaged pictures and fonts for the graphics service.
-    engine::PathResolver resolver();
+    engine::PathResolver resolver() { return services_.resolver(); }
 
 private:
-    std::unique_ptr<engine::Store> store_;
-    engine::FileUtils files_;
-    std::unique_ptr<engine::AudioPlayer> audio_;
-    engine::Random random_;
-    std::unique_ptr<engine::UrlOpener> urlOpener_;
+    host::EngineServices services_;
     HostStandIn host_;
 };

@@ -11,16 +11,11 @@
 #include <deque>
 #include <memory>
 
-#include "engine/audio/AudioPlayer.h"
-#include "engine/core/Director.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/Random.h"
 #include "engine/platform/Store.h"
-#include "engine/platform/sdl/SdlWindowBackend.h"
-#include "host/FrameLoop.h"
+#include "host/EngineServices.h"
 #include "host/GameInput.h"
+#include "host/WindowGame.h"
 #include "web/PageHost.h"
-#include "web/PageUrlOpener.h"
 
 namespace web {
 
@@ -39,7 +34,7 @@ public:
     // The page hidden or shown: the game goes to the background or comes back, at once (a hidden
     // page gets no animation frames), once per change.
     void visibilityChanged(bool hidden);
-    engine::Store& store() { return *store_; }
+    engine::Store& store() { return services_.store(); }
     // How long the work of the last frames stepped took (input, step and drawing, as far as the
     // page's thread does it), in milliseconds, oldest first: for the web benchmark.
     const std::deque<double>& frameCosts() const { return frameCosts_; }
@@ -50,16 +45,9 @@ private:
     void enteredBackground() override {}
     void willEnterForeground() override {}
 
-    std::unique_ptr<engine::Store> store_;
-    engine::FileUtils files_;
-    std::unique_ptr<engine::AudioPlayer> audio_;
-    engine::Random random_;
-    PageUrlOpener urlOpener_;
+    host::EngineServices services_;
     PageHost host_;
-    // Declared before the director: the director's scenes hold the backend's textures.
-    std::unique_ptr<engine::SdlWindowBackend> backend_;
-    std::unique_ptr<engine::Director> director_;
-    std::unique_ptr<host::FrameLoop> loop_;
+    host::WindowGame window_;
     double nextFrameDue_ = 0;
     std::deque<double> frameCosts_;
     bool drawnOnce_ = false;

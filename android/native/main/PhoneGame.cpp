@@ -5,18 +5,11 @@
 
 #include <SDL.h>
 
-#include "engine/audio/sdl/SdlAudioPlayer.h"
-#include "engine/core/Application.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/platform/DeviceLanguage.h"
-#include "game/app/EntryHook.h"
-#include "host/TextScale.h"
+#include "engine/platform/sdl/SdlUrlOpener.h"
 
 namespace {
 
-// The screen before the backend has measured it.
-const engine::Size FirstView{640, 1136};
 // How long the background waits for the next event, at most.
 constexpr double BackgroundWait = 0.5;
 
@@ -37,73 +30,30 @@ std::string preferredLanguage()
 } // namespace
 
 PhoneGame::PhoneGame(const std::string& filesFolder)
-    : store_(engine::Store::open(filesFolder + "/store.sqlite")), random_(std::random_device{}())
+    : services_({.store = engine::Store::open(filesFolder + "/store.sqlite"),
+                 .urlOpener = std::make_unique<engine::SdlUrlOpener>(),
+                 .seed = std::random_device{}(),
+                 .languageCode = preferredLanguage()})
 {
     // SDL reads the APK's assets by their bare names.
-    files_.addSearchPath("");
-    files_.setWritablePath(filesFolder);
-    audio_ = std::make_unique<engine::SdlAudioPlayer>(
-        [this](const std::string& file) { return files_.fullPathForFilename(file); });
-    engine::Engine& context = engine::Engine::get();
-    context.setStore(store_.get());
-    context.setFiles(&files_);
-    context.setAudio(audio_.get());
-    context.setRandom(&random_);
-    context.setUrlOpener(&urlOpener_);
-    context.setLanguageCode(preferredLanguage());
-}
-
-PhoneGame::~PhoneGame()
-{
-    engine::Engine& context = engine::Engine::get();
-    loop_.reset();
-    director_.reset();
-    context.setDirector(nullptr);
-    context.setGraphics(nullptr);
-    backend_.reset();
-    context.setUrlOpener(nullptr);
-    context.setRandom(nullptr);
-    context.setAudio(nullptr);
-    context.setFiles(nullptr);
-    context.setStore(nullptr);
+    services_.files().addSearchPath("");
+    services_.files().setWritablePath(filesFolder);
 }
 
 bool PhoneGame::start()
 {
-    engine::Engine& context = engine::Engine::get();
     // The back button reaches the game as its back key instead of finishing the activity.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    glimmerbox_main();
-    engine::Application* application = engine::Application::getInstance();
-    director_ = std::make_unique<engine::Director>(FirstView);
-    context.setDirector(director_.get());
-    application->initGLContextAttrs();
-    backend_ = engine::SdlWindowBackend::create(
-        {.viewPixels = FirstView,
-         .resolver = [this](const std::string& file) { return files_.fullPathForFilename(file); },
-         .textPixelScale = host::textPixelScale(FirstView),
-         .fullscreen = true});
-    if (!backend_) {
-        engine::log("glimmerbox: cannot draw on the phone's screen");
-        return false;
-    }
-    context.setGraphics(&backend_->graphics());
-    viewResized(backend_->viewSize());
-    if (!application->applicationDidFinishLaunching()) {
-        return false;
-    }
-    // Made after the launch, so the first frame steps only the time since then.
-    loop_ = std::make_unique<host::FrameLoop>(*backend_, *director_, [](double) { return true; });
-    return true;
+    return window_.launch(services_.resolver(), true, *this, "phone's screen");
 }
 
 double PhoneGame::runFrame()
 {
     if (background_) {
-        backend_->pollEvents(*this);
+        window_.backend().pollEvents(*this);
         return BackgroundWait;
     }
-    return loop_->runRealTimeFrame(*this);
+    return window_.loop().runRealTimeFrame(*this);
 }
 
 void PhoneGame::enteredBackground()

@@ -12,20 +12,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/AudioPlayer.h"
-#include "engine/core/Director.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/Random.h"
-#include "engine/platform/Store.h"
-#include "engine/platform/sdl/SdlUrlOpener.h"
-#include "engine/platform/sdl/SdlWindowBackend.h"
-#include "host/FrameLoop.h"
+#include "host/EngineServices.h"
 #include "host/GameInput.h"
+#include "host/WindowGame.h"
 
 class PhoneGame : private host::GameInput {
 public:
     explicit PhoneGame(const std::string& filesFolder);
-    ~PhoneGame() override;
     PhoneGame(const PhoneGame&) = delete;
     PhoneGame& operator=(const PhoneGame&) = delete;
 
@@ -41,15 +34,8 @@ private:
     void willEnterForeground() override;
     void quitRequested() override { quit_ = true; }
 
-    std::unique_ptr<engine::Store> store_;
-    engine::FileUtils files_;
-    std::unique_ptr<engine::AudioPlayer> audio_;
-    engine::Random random_;
-    engine::SdlUrlOpener urlOpener_;
-    // Declared before the director: the director's scenes hold the backend's textures.
-    std::unique_ptr<engine::SdlWindowBackend> backend_;
-    std::unique_ptr<engine::Director> director_;
-    std::unique_ptr<host::FrameLoop> loop_;
+    host::EngineServices services_;
+    host::WindowGame window_;
     bool background_ = false;
     bool quit_ = false;
 };
