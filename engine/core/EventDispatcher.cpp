@@ -211,7 +211,8 @@ void EventDispatcher::keyUp(Scene* scene, int code)
     dispatchKey(scene, code, false);
 }
 
-void EventDispatcher::mouseScroll(Scene* scene, Vec2 location, float notches)
+template <class Listener, class Call>
+void EventDispatcher::dispatchToEach(Scene* scene, EventListener::Kind kind, Call call)
 {
     if (!enabled_) {
         return;
@@ -221,43 +222,36 @@ void EventDispatcher::mouseScroll(Scene* scene, Vec2 location, float notches)
     std::size_t count = listeners_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Ptr<EventListener> listener = listeners_[i];
-        if (listener->kind() != EventListener::Kind::Mouse || !canReceive(*listener)) {
+        if (listener->kind() != kind || !canReceive(*listener)) {
             continue;
         }
-        auto* mouseListener = static_cast<EventListenerMouse*>(listener.get());
-        if (mouseListener->onMouseScroll) {
-            Ptr<Node> keep(listener->node_);
-            Event event(keep.get());
-            mouseListener->onMouseScroll(location, notches, &event);
-        }
+        Ptr<Node> keep(listener->node_);
+        Event event(keep.get());
+        call(static_cast<Listener&>(*listener), &event);
     }
     --depth_;
     compact();
 }
 
+void EventDispatcher::mouseScroll(Scene* scene, Vec2 location, float notches)
+{
+    auto call = [&](EventListenerMouse& listener, Event* event) {
+        if (listener.onMouseScroll) {
+            listener.onMouseScroll(location, notches, event);
+        }
+    };
+    dispatchToEach<EventListenerMouse>(scene, EventListener::Kind::Mouse, call);
+}
+
 void EventDispatcher::dispatchKey(Scene* scene, int code, bool pressed)
 {
-    if (!enabled_) {
-        return;
-    }
-    sortIfNeeded(scene);
-    ++depth_;
-    std::size_t count = listeners_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Ptr<EventListener> listener = listeners_[i];
-        if (listener->kind() != EventListener::Kind::Keyboard || !canReceive(*listener)) {
-            continue;
-        }
-        auto* keyListener = static_cast<EventListenerKeyboard*>(listener.get());
-        const auto& handler = pressed ? keyListener->onKeyPressed : keyListener->onKeyReleased;
+    auto call = [&](EventListenerKeyboard& listener, Event* event) {
+        const auto& handler = pressed ? listener.onKeyPressed : listener.onKeyReleased;
         if (handler) {
-            Ptr<Node> keep(listener->node_);
-            Event event(keep.get());
-            handler(static_cast<KeyCode>(code), &event);
+            handler(static_cast<KeyCode>(code), event);
         }
-    }
-    --depth_;
-    compact();
+    };
+    dispatchToEach<EventListenerKeyboard>(scene, EventListener::Kind::Keyboard, call);
 }
 
 } // namespace engine

@@ -61,6 +61,10 @@ private:
     void followTouch(Scene* scene, int id, Vec2 viewPixel, Phase phase);
     void notify(EventListenerTouchOneByOne& listener, Touch* touch, Phase phase);
     void dispatchKey(Scene* scene, int code, bool pressed);
+    // Hands the event to each listener of `kind` that can receive it, in dispatch order, as
+    // `call(listener, event)`; listeners may be added or removed meanwhile.
+    template <class Listener, class Call>
+    void dispatchToEach(Scene* scene, EventListener::Kind kind, Call call);
     void compact();
 
     std::vector<Ptr<EventListener>> listeners_;

@@ -73,8 +73,8 @@ bool isQuarterAngle(float angle)
 
 // A finger on its way: pressed at `from`, moving once a frame to `to`, then lifted (or cancelled).
 struct Monkey::Gesture {
-    engine::Vec2 from;
-    engine::Vec2 to;
+    engine::Vec2 from{};
+    engine::Vec2 to{};
     int frames = 1;
     int done = 0;
     bool cancelAtEnd = false;
