@@ -1,9 +1,8 @@
-// FileUtils: search paths, the writable directory and whole-file reads on the standard library.
+// FileUtils: search paths and the writable directory on the standard library; files are looked at
+// and read through the installed PackagedFiles.
 #include "engine/platform/FileUtils.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -101,24 +100,12 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const
 
 bool FileUtils::isFileExist(const std::string& path) const
 {
-    std::error_code error;
-    return !path.empty() && fs::is_regular_file(path, error);
+    return !path.empty() && packaged_->exists(path);
 }
 
 std::optional<std::string> FileUtils::readFile(const std::string& path) const
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!isFileExist(path) || !in) {
-        log("files: cannot read %s", path.c_str());
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        log("files: read error in %s", path.c_str());
-        return std::nullopt;
-    }
-    return content.str();
+    return packaged_->read(path);
 }
 
 bool FileUtils::setWritablePath(const std::string& directory)

@@ -1,15 +1,20 @@
 // FileUtils: where packaged assets are found, where the game may write, and reading whole files.
 //
 // Use: the launcher makes one, calls addPackagedAssetPath() (the asset folder found next to the
-// executable) and setWritablePath(), and installs it in the engine context. fullPathForFilename
+// executable) and setWritablePath(), and installs it in the engine context; a phone also gives it
+// the PackagedFiles that see inside its APK (files are looked at and read on the filesystem until
+// then). fullPathForFilename
 // turns an asset name ("sounds/tap.mp3") into a path, searching the paths in order; names that
 // could leave their folder (absolute, or with a ".." part) are refused with a log line. Frame
-// thread only; the object owns nothing but strings.
+// thread only; the object owns its strings and its PackagedFiles.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/platform/PackagedFiles.h"
 
 namespace engine {
 
@@ -25,6 +30,8 @@ public:
     // Searched after the paths already present (or before them with `first`).
     void addSearchPath(const std::string& directory, bool first = false);
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+    // How files are looked at and read from now on.
+    void setPackagedFiles(std::unique_ptr<PackagedFiles> packaged) { packaged_ = std::move(packaged); }
 
     // The path of the first search path holding `name`; empty when not found or refused.
     std::string fullPathForFilename(const std::string& name) const;
@@ -40,6 +47,7 @@ public:
 
 private:
     std::vector<std::string> searchPaths_;
+    std::unique_ptr<PackagedFiles> packaged_ = std::make_unique<FilesystemPackagedFiles>();
     std::string writablePath_;
 };
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 
 #include "NamedCase.h"
 #include "PlatformFixture.h"
@@ -83,6 +85,49 @@ TEST_F(FileUtilsTest, AnUnreadableFileIsNothingWithOneLineNamingIt)
     EXPECT_TRUE(loggedOnce({"nope.txt"}));
     EXPECT_FALSE(files.isFileExist(path("nope.txt")));
     EXPECT_FALSE(files.isFileExist(dir_.string())) << "a folder is not a file";
+}
+
+// Packaged files that only exist in memory, as a phone's APK assets are invisible to the filesystem.
+class MemoryPackagedFiles : public engine::PackagedFiles {
+public:
+    MemoryPackagedFiles(std::map<std::string, std::string> files, std::vector<std::string>& asked)
+        : files_(std::move(files)), asked_(asked)
+    {
+    }
+    bool exists(const std::string& path) const override
+    {
+        asked_.push_back(path);
+        return files_.count(path) > 0;
+    }
+    std::optional<std::string> read(const std::string& path) const override
+    {
+        asked_.push_back(path);
+        auto file = files_.find(path);
+        return file == files_.end() ? std::nullopt : std::optional<std::string>(file->second);
+    }
+
+private:
+    std::map<std::string, std::string> files_;
+    std::vector<std::string>& asked_;
+};
+
+TEST_F(FileUtilsTest, LooksAndReadsThroughTheInstalledPackagedFilesAfterRefusingNames)
+{
+    write("on-disk.txt", "disk");
+    std::vector<std::string> asked;
+    engine::FileUtils files;
+    files.setPackagedFiles(
+        std::make_unique<MemoryPackagedFiles>(std::map<std::string, std::string>{{"fonts/a.ttf", "font"}}, asked));
+    files.addSearchPath("");
+
+    EXPECT_EQ(files.fullPathForFilename("fonts/a.ttf"), "fonts/a.ttf");
+    EXPECT_TRUE(files.isFileExist("fonts/a.ttf"));
+    EXPECT_EQ(files.readFile("fonts/a.ttf"), "font");
+    EXPECT_FALSE(files.isFileExist(path("on-disk.txt"))) << "the filesystem is no longer asked";
+    EXPECT_EQ(files.fullPathForFilename("../fonts/a.ttf"), "");
+    EXPECT_EQ(asked, (std::vector<std::string>{"fonts/a.ttf", "fonts/a.ttf", "fonts/a.ttf", path("on-disk.txt")}))
+        << "a refused name never reaches the packaged files";
+    EXPECT_TRUE(loggedOnce({"refused", "../fonts/a.ttf"}));
 }
 
 TEST_F(FileUtilsTest, TheWritableDirectoryIsCreatedAndEndsWithASlash)

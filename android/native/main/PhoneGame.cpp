@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/sdl/SdlPackagedFiles.h"
 #include "engine/platform/sdl/SdlUrlOpener.h"
 
 namespace {
@@ -35,7 +36,8 @@ PhoneGame::PhoneGame(const std::string& filesFolder)
                  .seed = std::random_device{}(),
                  .languageCode = preferredLanguage()})
 {
-    // SDL reads the APK's assets by their bare names.
+    // SDL reads the APK's assets by their bare names; the filesystem cannot see them.
+    services_.files().setPackagedFiles(std::make_unique<engine::SdlPackagedFiles>());
     services_.files().addSearchPath("");
     services_.files().setWritablePath(filesFolder);
 }

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/sdl/SdlPackagedFiles.h"
 #include "engine/render/PictureHeader.h"
 #include "engine/render/sdl/SdlImages.h"
 #include "engine/render/sdl/SdlRenderTarget.h"
@@ -27,7 +27,7 @@ Ptr<Texture> SdlGraphics::loadTexture(const std::string& file)
         log("Cannot find picture \"%s\"", file.c_str());
         return nullptr;
     }
-    std::optional<std::string> bytes = FileUtils().readFile(path); // reports an unreadable file
+    std::optional<std::string> bytes = SdlPackagedFiles().read(path); // reports an unreadable file
     if (!bytes) {
         return nullptr;
     }
